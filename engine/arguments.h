@@ -1,0 +1,26 @@
+// The argument conventions: how a command takes its arguments out of its argument string.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "window.h"
+
+namespace rokuro {
+
+// Truncates toward zero through a 64-bit integer and keeps the low 32 bits; magnitudes of 2^63 and
+// more, infinities and NaN give 0.
+int32_t ToInt32(double value);
+
+// Integer arguments `first` to `last`, evaluated and truncated, stored at out[first] .. out[last].
+void IntArgs(Window* window, std::string_view args, int first, int last, int32_t* out);
+// Real argument n: its single-precision value.
+double RealArg(Window* window, std::string_view args, int n);
+// Text argument n: the quoted text inside piece n, without its quotes; empty when the piece has none.
+std::string_view TextArg(std::string_view args, int n);
+
+// Piece n of an argument string split at commas outside parentheses. A piece that the string does not
+// hold is empty and so evaluates to 0.
+std::string_view ArgumentPiece(std::string_view args, int n);
+
+}  // namespace rokuro

@@ -1,0 +1,114 @@
+// Commands the dispatcher carries out itself, and the mathematical value functions.
+#include "engine_commands.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "arguments.h"
+#include "command_table.h"
+#include "engine_state.h"
+#include "evaluator.h"
+#include "limits.h"
+#include "texts.h"
+#include "variable_store.h"
+
+namespace rokuro {
+
+namespace {
+
+// Slightly less than pi / 180; scripts see the difference (cos(90) is not 0).
+constexpr double kDegree = 0.01745329251994;
+
+// A text argument after text resolution, cut to the 512-byte command buffer at a character edge.
+std::string ResolvedCommandText(Window* window, std::string_view args) {
+  std::string text = engine.host->ResolveText(window, TextArg(args, 0));
+  size_t fits = 0;
+  for (size_t i = 0; i < text.size();) {
+    const size_t width = IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+    if (i + width > static_cast<size_t>(kStatementSize - 1)) break;
+    i += width;
+    fits = i;
+  }
+  text.resize(std::min(fits, text.size()));
+  return text;
+}
+
+void Beep(Window* window, std::string_view args) {
+  int32_t type = 0;
+  IntArgs(window, args, 0, 0, &type);
+  if (!ErrorPending()) engine.host->Beep(type);
+}
+
+// A program that cannot start is a warning, not an error: the run goes on.
+void WinExec(Window* window, std::string_view args) {
+  const std::string command = ResolvedCommandText(window, args);
+  if (engine.host->StartProgram(command)) return;
+  const std::string message = command + std::string(texts::kCannotStart);
+  engine.host->ShowMessage(window, message, texts::kWarningCaption, MessageIcon::kWarning);
+}
+
+void WinHelp(Window* window, std::string_view args) { engine.host->OpenHelp(ResolvedCommandText(window, args)); }
+
+template <EditOperationCode... codes>
+void EditCommand(Window* window, std::string_view args) {
+  const std::string_view control = TextArg(args, 0);
+  (engine.host->EditOperation(window, control, codes), ...);
+}
+
+// The mathematical value functions read their whole argument text as one expression.
+template <double (*compute)(double)>
+void MathFunction(Window* window, std::string_view argument) {
+  engine.valueResult = compute(EvaluateOrZero(window, argument));
+}
+
+double Sin(double x) { return std::sin(x * kDegree); }
+double Cos(double x) { return std::cos(x * kDegree); }
+double Tan(double x) { return std::tan(x * kDegree); }
+double Asin(double x) { return std::asin(x) / kDegree; }
+double Acos(double x) { return std::acos(x) / kDegree; }
+double Atan(double x) { return std::atan(x) / kDegree; }
+double Sqrt(double x) { return std::sqrt(x); }
+double Abs(double x) { return std::fabs(static_cast<double>(ToInt32(x))); }
+double Fix(double x) { return ToInt32(x); }
+
+// The generator is reseeded from the argument at every call, so equal arguments give equal results.
+double Rand(double x) {
+  const uint32_t seed = static_cast<uint32_t>(ToInt32(x)) * 214013u + 2531011u;
+  return ((seed >> 16) & 32767) % 100;
+}
+
+// A one-byte character of code page 932: ASCII or half-width katakana.
+double AscType(double x) { return (x >= 32 && x <= 127) || (x >= 160 && x <= 223) ? 1 : 0; }
+
+const CommandEntry kEngineCommands[] = {
+    {"Beep", Beep},
+    {"WinExec", WinExec},
+    {"WinHelp", WinHelp},
+    {"DataInit", DataInit},
+    {"ClipEdit", EditCommand<kEditCopy>},
+    {"CutEdit", EditCommand<kEditCut>},
+    {"PasteEdit", EditCommand<kEditPaste>},
+    {"ClearEdit", EditCommand<kEditClear>},
+    {"AllSelectEdit", EditCommand<kEditSelectAll>},
+    {"UndoEdit", EditCommand<kEditUndo>},
+    {"AllClearEdit", EditCommand<kEditSelectAll, kEditClear>},
+    {"AllClipEdit", EditCommand<kEditSelectAll, kEditCopy>},
+    {"sin", MathFunction<Sin>, kValue},
+    {"cos", MathFunction<Cos>, kValue},
+    {"tan", MathFunction<Tan>, kValue},
+    {"asin", MathFunction<Asin>, kValue},
+    {"acos", MathFunction<Acos>, kValue},
+    {"atan", MathFunction<Atan>, kValue},
+    {"sqrt", MathFunction<Sqrt>, kValue},
+    {"abs", MathFunction<Abs>, kValue},
+    {"fix", MathFunction<Fix>, kValue},
+    {"rand", MathFunction<Rand>, kValue},
+    {"AscType", MathFunction<AscType>, kValue},
+};
+
+}  // namespace
+
+void RegisterEngineCommands() { runCommands.Register(kEngineCommands); }
+
+}  // namespace rokuro

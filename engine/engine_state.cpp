@@ -1,0 +1,18 @@
+// The one instance of the shared engine state.
+#include "engine_state.h"
+
+#include "variable_store.h"
+
+namespace rokuro {
+
+EngineState engine;
+
+void ResetEngine(std::string scriptText, HostInterface* host) {
+  static QuietHost quiet;
+  engine = EngineState{};
+  engine.script.Assign(std::move(scriptText));
+  engine.host = host ? host : &quiet;
+  variables.Clear();
+}
+
+}  // namespace rokuro

@@ -1,0 +1,47 @@
+// The state every run shares: script text, error number, value-function result, system values, close guards.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host_interface.h"
+#include "script_text.h"
+
+namespace rokuro {
+
+// The values behind the system variables that the host keeps up to date.
+struct SystemValues {
+  int32_t mouseX = 0, mouseY = 0;
+  int32_t winX = 0, winY = 0;    // width and height of the main window
+  int32_t winL = 0, winT = 0;    // left and top of the main window
+  int32_t scrX = 0, scrY = 0;    // screen size in pixels
+  int32_t scrollH = 0, scrollV = 0;
+  uint32_t key = 0;              // last key pressed or released
+  uint32_t asc = 0;              // last character typed
+  double answer = 0;             // result of the last dialog or pixel read
+};
+
+struct CloseGuards {
+  bool main = true;     // while set, a close request on the main window runs CLOSE
+  bool dialog = false;  // set while a dialog box is open
+};
+
+struct EngineState {
+  ScriptText script;
+  uint8_t errorNumber = 0;
+  double valueResult = 0;  // left by the last value function
+  SystemValues system;
+  CloseGuards guards;
+  HostInterface* host = nullptr;  // never null once ResetEngine has run
+};
+
+extern EngineState engine;
+
+inline void SetError(uint8_t number) { engine.errorNumber = number; }
+inline bool ErrorPending() { return engine.errorNumber != 0; }
+
+// Back to the start-up state: the given script, empty variable store, no error, guards as at start-up.
+// The host must outlive its use; nullptr means a QuietHost.
+void ResetEngine(std::string scriptText, HostInterface* host = nullptr);
+
+}  // namespace rokuro

@@ -1,0 +1,36 @@
+// The expression evaluator: every number of the language comes out of it, read from text each time.
+#pragma once
+
+#include <cmath>
+#include <string_view>
+
+#include "window.h"
+
+namespace rokuro {
+
+// The value of one expression, computed in single precision. Errors set the error number and the
+// failing part counts as 0; the evaluation goes on.
+double Evaluate(Window* window, std::string_view text);
+// Evaluate, but 0 when the error number is set afterwards.
+double EvaluateOrZero(Window* window, std::string_view text);
+// A system variable, a number, or a variable; error 4 and 0 when the token is none of them.
+double LookupValue(std::string_view token);
+// Runs a value function; its result is left in engine.valueResult. Error 30 for an unknown name.
+void CallValueFunction(Window* window, std::string_view name, std::string_view argumentText);
+// 1 when the one comparison of an `if` condition holds, else 0.
+int EvaluateCondition(Window* window, std::string_view text);
+
+// Rounds to the nearest single-precision value, as every operand and result is.
+// Values beyond the single range round to infinity the way the hardware does, without leaving C++'s
+// defined conversions.
+inline double RoundToSingle(double value) {
+  constexpr double kMax = 3.4028234663852886e38;          // largest single value
+  constexpr double kOverflow = 3.4028235677973366e38;     // kMax plus half a unit in the last place
+  if (value >= kOverflow) return HUGE_VAL;
+  if (value <= -kOverflow) return -HUGE_VAL;
+  if (value > kMax) return kMax;
+  if (value < -kMax) return -kMax;
+  return static_cast<float>(value);
+}
+
+}  // namespace rokuro

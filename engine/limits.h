@@ -1,0 +1,22 @@
+// Fixed limits of the script language. Scripts can observe every one of them, so they never change.
+#pragma once
+
+#include <cstdint>
+
+namespace rokuro {
+
+// Text buffers, terminating NUL included.
+inline constexpr int kStatementSize = 512;     // statement text, command name, argument string, call name
+inline constexpr int kPieceSize = 132;         // one integer or real argument piece; one side of a comparison
+inline constexpr int kTokenSize = 128;         // a name or number inside an expression
+inline constexpr int kArgumentTextSize = 128;  // "(" + argument text of a call or element + NUL
+inline constexpr int kAssignmentSize = 256;    // an assignment statement, its target, its index text
+
+inline constexpr int kOperandListSize = 128;   // entries of one expression
+inline constexpr int kBlockStackSize = 128;    // open blocks of one run, the section itself included
+
+// The variable store counts in 16 bits.
+inline constexpr uint32_t kStoreLimit = 65535;
+inline constexpr uint32_t kDataVariableLimit = 511;  // Data refuses to declare once this many exist
+
+}  // namespace rokuro

@@ -1,0 +1,76 @@
+// Conversions through glibc iconv.
+#include "cp932.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace rokuro {
+
+namespace {
+
+size_t Utf8Width(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+// Converts with iconv; a byte sequence that the source code set does not hold, or a character the
+// target cannot hold, becomes '?', and conversion goes on after it.
+// `width` tells how many bytes the character at a position takes in the source code set.
+std::string Convert(const char* to, const char* from, std::string_view input, size_t (*width)(unsigned char)) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(input);
+  std::string output;
+  output.resize(input.size() * 4 + 16);
+  char* in = const_cast<char*>(input.data());
+  size_t inLeft = input.size();
+  char* out = output.data();
+  size_t outLeft = output.size();
+  while (inLeft > 0) {
+    if (iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1)) break;
+    if (errno == E2BIG) break;  // cannot happen with four output bytes per input byte
+    // EILSEQ or EINVAL: replace the offending character and step over it.
+    if (outLeft == 0) break;
+    *out++ = '?';
+    --outLeft;
+    const size_t skip = std::min(inLeft, width(static_cast<unsigned char>(*in)));
+    in += skip;
+    inLeft -= skip;
+  }
+  iconv_close(cd);
+  output.resize(output.size() - outLeft);
+  return output;
+}
+
+size_t Cp932Width(unsigned char lead) { return (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC) ? 2 : 1; }
+
+}  // namespace
+
+std::string Cp932ToUtf8(std::string_view cp932) { return Convert("UTF-8", "CP932", cp932, Cp932Width); }
+
+std::string Utf8ToCp932(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8, Utf8Width); }
+
+bool LooksLikeUtf8(std::string_view bytes) {
+  bool multiByte = false;
+  for (size_t i = 0; i < bytes.size();) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    if (c < 0xC2 || c > 0xF4) return false;
+    const size_t width = Utf8Width(c);
+    if (i + width > bytes.size()) return false;
+    for (size_t k = 1; k < width; ++k) {
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+    }
+    multiByte = true;
+    i += width;
+  }
+  return multiByte;
+}
+
+}  // namespace rokuro

@@ -1,0 +1,91 @@
+// Section lookup and the brace and statement scanners.
+#include "engine/error_number.h"
+#include "engine/script_text.h"
+#include "engine_fixture.h"
+
+namespace rokuro::testing {
+namespace {
+
+class ScannerTest : public EngineTest {};
+
+TEST_F(ScannerTest, FindSectionMatchesWholeNamesOnly) {
+  const std::string text = "ID_new_DlgCREATE{a=1;}ID_new_DlgINIT{b=2;}INIT{c=3;}ID_new{d=4;}";
+  Load(text);
+  EXPECT_EQ(FindSection("INIT"), static_cast<Position>(text.find("INIT{c")) + 4);
+  EXPECT_EQ(FindSection("ID_new"), static_cast<Position>(text.find("ID_new{d")) + 6);
+  EXPECT_EQ(FindSection("ID_new_DlgCREATE"), 16);
+  EXPECT_EQ(engine.errorNumber, kNoError);
+  FindSection("Init");  // names are case-sensitive
+  EXPECT_EQ(engine.errorNumber, kErrSectionNotFound);
+}
+
+TEST_F(ScannerTest, BracesInsideQuotedTextDisturbNothing) {
+  const std::string text = R"(A{Rec("}");Rec("{");loop(2){Rec("};{");}}B{Rec(2);})";
+  Load(text);
+  EXPECT_EQ(FindSection("B"), static_cast<Position>(text.find("B{")) + 1);
+  EXPECT_EQ(FindBlockEnd(1), static_cast<Position>(text.find("}B{")));
+  EXPECT_EQ(FindBlockStart(2), static_cast<Position>(text.find("{Rec(\"};")));
+  Run("A");
+  EXPECT_EQ(Recorded(), (std::vector<std::string>{R"("}")", R"("{")", R"("};{")", R"("};{")"}));
+}
+
+TEST_F(ScannerTest, UnbalancedTextStopsAtTheEnd) {
+  Load("A{loop(2){x=1;");
+  EXPECT_EQ(FindBlockEnd(1), engine.script.End());
+  EXPECT_EQ(FindBlockStart(5), 9);
+  Load("A{\"never closed;");
+  EXPECT_EQ(NextStatement(2), engine.script.End());
+  EXPECT_EQ(FindBlockStart(2), engine.script.End());
+  EXPECT_EQ(NextStatement(engine.script.End() + 100), engine.script.End());
+}
+
+TEST_F(ScannerTest, TrailBytesAreNeverSpecial) {
+  // 0x95 0x7B is one double-byte character whose trail byte is `{`.
+  const std::string text = "A{Rec(\"\x95\x7b\");}B{}";
+  Load(text);
+  EXPECT_EQ(FindBlockEnd(1), static_cast<Position>(text.find("}B")));
+  StatementBuffer statement;
+  ASSERT_TRUE(StatementText(2, statement));
+  EXPECT_EQ(statement.View(), "Rec(\"\x95\x7b\")");
+}
+
+TEST_F(ScannerTest, StatementSplitsIntoNameAndArguments) {
+  struct Case {
+    std::string_view statement, name, args;
+  } cases[] = {
+      {"Box(214+x,26,238+x,42,0,7)", "Box", "214+x,26,238+x,42,0,7"},
+      {"CloseFile", "CloseFile", ""},
+      {"SelectScreen=1", "SelectScreen=1", ""},
+      {"pos(y,0)=cos(s*y)*r+100", "pos", "y,0)=cos(s*y)*r+100"},
+      {R"x(SetEditText("ID_edit",")"))x", "SetEditText", R"x("ID_edit",")")x"},
+      {"f(1", "f", "1"},
+      {"(1)", "", "1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CommandName(c.statement), c.name) << c.statement;
+    EXPECT_EQ(ArgumentString(c.statement), c.args) << c.statement;
+  }
+}
+
+TEST_F(ScannerTest, StatementTextStopsAtSemicolonOrBrace) {
+  Load("A{SetEditText(\"ID_edit\",\"\tSet3DCenter(400,300,2000) ;\");loop(3){}}");
+  StatementBuffer statement;
+  ASSERT_TRUE(StatementText(2, statement));
+  EXPECT_EQ(statement.View(), "SetEditText(\"ID_edit\",\"\tSet3DCenter(400,300,2000) ;\")");
+  const Position loop = static_cast<Position>(engine.script.View().find("loop"));
+  EXPECT_EQ(NextStatement(2), loop);
+  ASSERT_TRUE(StatementText(loop, statement));
+  EXPECT_EQ(statement.View(), "loop(3)");
+}
+
+TEST_F(ScannerTest, OverlongStatementIsRefused) {
+  Load("A{x=" + std::string(600, '1') + ";}");
+  StatementBuffer statement;
+  EXPECT_FALSE(StatementText(2, statement));
+  EXPECT_EQ(statement.length, StatementBuffer::kCapacity);
+  Run("A");
+  EXPECT_EQ(engine.errorNumber, kErrTooLong);
+}
+
+}  // namespace
+}  // namespace rokuro::testing

@@ -1,0 +1,133 @@
+// Assignments, arrays, Data and DataInit.
+#include "engine/error_number.h"
+#include "engine_fixture.h"
+
+namespace rokuro::testing {
+namespace {
+
+class VariableStoreTest : public EngineTest {
+ protected:
+  // Runs `body` as section A after declaring the arrays the body needs with Data.
+  void RunBody(std::string body, std::string_view dataArgs = "") {
+    Load("A{" + body + "}");
+    if (!dataArgs.empty()) Data(nullptr, dataArgs);
+    Run("A");
+  }
+};
+
+TEST_F(VariableStoreTest, PlainAssignmentCreatesThenChanges) {
+  RunBody("cr=128;cg=cr+1;cr=5;");
+  EXPECT_EQ(Value("cr"), 5);
+  EXPECT_EQ(Value("cg"), 129);
+  EXPECT_EQ(variables.Count(), 2);
+  EXPECT_EQ(engine.errorNumber, kNoError);
+}
+
+TEST_F(VariableStoreTest, SpacesBecomePartOfTheName) {
+  RunBody("x = 1;");
+  EXPECT_EQ(Value("x "), 1);
+  engine.errorNumber = 0;
+  Eval("x");
+  EXPECT_EQ(engine.errorNumber, kErrUndefinedName);
+}
+
+TEST_F(VariableStoreTest, ArrayElements) {
+  RunBody("pos(15,2)=1;pos=7;pos(1,5)=3;", "\"pos\",16,3");
+  const int pos = variables.Find("pos");
+  EXPECT_EQ(*variables.Element(pos, 15, 2), 1);
+  EXPECT_EQ(*variables.Element(pos, 0, 0), 7);
+  EXPECT_EQ(*variables.Element(pos, 2, 2), 3);  // a column past the shape runs into the next row
+  EXPECT_EQ(variables.SlotCount(), 48u);
+  EXPECT_EQ(engine.errorNumber, kNoError);
+}
+
+TEST_F(VariableStoreTest, ElementAssignmentErrors) {
+  struct Case {
+    std::string body;
+    uint8_t error;
+  } cases[] = {
+      {"pos2(1,0)=1;", kErrBadStatement},  // no such array: nothing is created
+      {"pos(16,0)=1;", kErrElementRange},
+      {"pos(-1,0)=1;", kErrElementRange},  // row -1 is 65,535
+      {"=1;", kErrBadStatement},
+      {"justaname;", kErrBadStatement},
+      {"sin(30);", kErrBadStatement},
+  };
+  for (const Case& c : cases) {
+    RunBody(c.body, "\"pos\",16,3");
+    EXPECT_EQ(engine.errorNumber, c.error) << c.body;
+    EXPECT_EQ(variables.Count(), 1) << c.body;
+  }
+}
+
+TEST_F(VariableStoreTest, PlainVariableTakesElementZeroZero) {
+  RunBody("x=1;x(0,0)=4;y=x;");
+  EXPECT_EQ(Value("y"), 4);
+}
+
+TEST_F(VariableStoreTest, SplitIsAtTheLastEquals) {
+  RunBody("a==1;");
+  EXPECT_EQ(Value("a="), 1);
+}
+
+TEST_F(VariableStoreTest, ErrorInExpressionStillStores) {
+  RunBody("y=y+1;z=2;");
+  EXPECT_EQ(Value("y"), 1);
+  EXPECT_EQ(variables.Find("z"), -1);  // the run stopped after the failing statement
+  EXPECT_EQ(engine.errorNumber, kErrUndefinedName);
+}
+
+TEST_F(VariableStoreTest, DataChecks) {
+  struct Case {
+    std::string args;
+    uint8_t error;
+  } cases[] = {
+      {R"("a",0,5)", kErrRange},     {R"("a",-1,5)", kErrDataSize}, {R"("a",256,256)", kErrDataSize},
+      {R"("a",255,256)", kNoError},  {R"("a",65536,1)", kErrDataSize}, {R"("pos",2,2)", kErrNameInUse},
+      {R"("x",2,2)", kErrNameInUse},
+  };
+  for (const Case& c : cases) {
+    Load("A{}");
+    Data(nullptr, R"("pos",16,3)");
+    variables.GrowStore(1, "x");
+    variables.Append("x", 1, 1);
+    Data(nullptr, c.args);
+    EXPECT_EQ(engine.errorNumber, c.error) << c.args;
+  }
+}
+
+TEST_F(VariableStoreTest, DataRefusesOnce511VariablesExist) {
+  for (int i = 0; i < 511; ++i) {
+    const std::string name = "v" + std::to_string(i);
+    variables.GrowStore(1, name);
+    variables.Append(name, 1, 1);
+  }
+  Data(nullptr, R"("a",1,1)");
+  EXPECT_EQ(engine.errorNumber, kErrTooManyVariables);
+}
+
+TEST_F(VariableStoreTest, StoreRefusesToPassSixteenBits) {
+  Data(nullptr, R"("big",255,257)");
+  ASSERT_EQ(engine.errorNumber, kNoError);
+  Data(nullptr, R"("more",1,1)");  // 65,536 slots would not fit
+  EXPECT_EQ(engine.errorNumber, kErrMemory);
+  EXPECT_EQ(variables.Count(), 1);
+}
+
+TEST_F(VariableStoreTest, DataInit) {
+  RunBody(R"(DataInit("pos",1);)", R"("pos",16,3)");
+  const int pos = variables.Find("pos");
+  EXPECT_EQ(*variables.Element(pos, 0, 0), 1);
+  EXPECT_EQ(*variables.Element(pos, 15, 2), 1);
+  RunBody(R"(DataInit("nothing",0);)");
+  EXPECT_EQ(engine.errorNumber, kErrDataInitName);
+}
+
+TEST_F(VariableStoreTest, OverlongAssignmentIsRefused) {
+  RunBody("x=" + std::string(260, '1') + ";");
+  EXPECT_EQ(engine.errorNumber, kErrTooLong);
+  EXPECT_EQ(variables.Count(), 0);
+}
+
+}  // namespace
+}  // namespace rokuro::testing
