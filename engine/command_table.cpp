@@ -4,6 +4,7 @@
 namespace rokuro {
 
 CommandTable runCommands;
+CommandTable createCommands;
 
 void CommandTable::Register(std::span<const CommandEntry> entries) {
   for (const CommandEntry& entry : entries) entries_.insert_or_assign(entry.name, entry);

@@ -44,5 +44,8 @@ class CommandTable {
 
 // The commands and value functions of run-time sections.
 extern CommandTable runCommands;
+// The commands of the main window's CREATE section. Assignments, `loop` and `if` are handled by the
+// CREATE pass itself.
+extern CommandTable createCommands;
 
 }  // namespace rokuro

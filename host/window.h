@@ -1,0 +1,23 @@
+// A window of the run-time as commands see it: the main window or the open dialog box.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+namespace rokuro {
+
+struct Window {
+  QPointer<QWidget> frame;   // the top-level window
+  QPointer<QWidget> client;  // the client area below the menu bar; all coordinates are its own
+  QImage screen;             // screen 1: the client area's pixels, Format_RGB32, the client's size
+  bool dialog = false;
+
+  // Shows a changed part of screen 1 at the next paint.
+  void ShowChanged(const QRect& area) {
+    if (client) client->update(area);
+  }
+};
+
+}  // namespace rokuro

@@ -1,0 +1,74 @@
+// Message boxes on QMessageBox.
+#include "platform/message_box.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+#include "platform/qt_text.h"
+
+namespace rokuro {
+
+namespace {
+
+MessageBoxAnswerer& Answerer() {
+  static MessageBoxAnswerer answerer;
+  return answerer;
+}
+
+struct ButtonChoice {
+  QMessageBox::StandardButton button;
+  int answer;
+};
+
+// The buttons of each button style, the first one being the default.
+std::vector<ButtonChoice> ButtonsOf(unsigned style) {
+  switch (style & 0xF) {
+    case kMbOkCancel: return {{QMessageBox::Ok, kIdOk}, {QMessageBox::Cancel, kIdCancel}};
+    case kMbAbortRetryIgnore:
+      return {{QMessageBox::Abort, kIdAbort}, {QMessageBox::Retry, kIdRetry}, {QMessageBox::Ignore, kIdIgnore}};
+    case kMbYesNoCancel:
+      return {{QMessageBox::Yes, kIdYes}, {QMessageBox::No, kIdNo}, {QMessageBox::Cancel, kIdCancel}};
+    case kMbYesNo: return {{QMessageBox::Yes, kIdYes}, {QMessageBox::No, kIdNo}};
+    case kMbRetryCancel: return {{QMessageBox::Retry, kIdRetry}, {QMessageBox::Cancel, kIdCancel}};
+    default: return {{QMessageBox::Ok, kIdOk}};
+  }
+}
+
+QMessageBox::Icon IconOf(unsigned style) {
+  switch (style & 0xF0) {
+    case kMbIconStop: return QMessageBox::Critical;
+    case kMbIconQuestion: return QMessageBox::Question;
+    case kMbIconExclamation: return QMessageBox::Warning;
+    case kMbIconInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style) {
+  const MessageBoxRequest request{owner, ToQString(text), ToQString(caption), style};
+  if (Answerer()) return Answerer()(request);
+
+  QMessageBox box(IconOf(style), request.caption, request.text, QMessageBox::NoButton, owner);
+  const std::vector<ButtonChoice> choices = ButtonsOf(style);
+  for (const ButtonChoice& choice : choices) box.addButton(choice.button);
+  box.setDefaultButton(choices.front().button);
+  box.exec();
+  const auto clicked = box.standardButton(box.clickedButton());
+  for (const ButtonChoice& choice : choices) {
+    if (choice.button == clicked) return choice.answer;
+  }
+  // Closed without a button: the box answers as its cancel button would, or OK when it has none.
+  for (const ButtonChoice& choice : choices) {
+    if (choice.answer == kIdCancel) return kIdCancel;
+  }
+  return choices.size() == 1 ? kIdOk : choices.back().answer;
+}
+
+void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) { Answerer() = std::move(answerer); }
+
+}  // namespace rokuro

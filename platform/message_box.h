@@ -1,0 +1,43 @@
+// Message boxes with the buttons, icons and answers of the run-time's message-box style numbers.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <string_view>
+
+namespace rokuro {
+
+// Style numbers: buttons in the low 4 bits, icon in the next 4.
+enum MessageBoxStyle : unsigned {
+  kMbOk = 0x0,
+  kMbOkCancel = 0x1,
+  kMbAbortRetryIgnore = 0x2,
+  kMbYesNoCancel = 0x3,
+  kMbYesNo = 0x4,
+  kMbRetryCancel = 0x5,
+  kMbIconStop = 0x10,
+  kMbIconQuestion = 0x20,
+  kMbIconExclamation = 0x30,
+  kMbIconInformation = 0x40,
+};
+
+// Answers: the button that closed the box.
+enum MessageBoxAnswer : int { kIdOk = 1, kIdCancel = 2, kIdAbort = 3, kIdRetry = 4, kIdIgnore = 5, kIdYes = 6, kIdNo = 7 };
+
+struct MessageBoxRequest {
+  QWidget* owner;
+  QString text;
+  QString caption;
+  unsigned style;
+};
+
+// Shows a modal box (events keep running meanwhile) and returns the answer. Texts are code page 932.
+int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style);
+
+// Tests answer boxes without showing them: while an answerer is set, it is asked instead.
+using MessageBoxAnswerer = std::function<int(const MessageBoxRequest&)>;
+void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
+
+}  // namespace rokuro
