@@ -1,10 +1,13 @@
 // A window of the run-time as commands see it: the main window or the open dialog box.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+
+#include <optional>
 
 namespace rokuro {
 
@@ -13,6 +16,8 @@ struct Window {
   QPointer<QWidget> client;  // the client area below the menu bar; all coordinates are its own
   QImage screen;             // screen 1: the client area's pixels, Format_RGB32, the client's size
   bool dialog = false;
+  // The background a repaint request erases with; none for the hollow brush, which leaves what was there.
+  std::optional<QColor> background = QColor(Qt::white);
 
   // Shows a changed part of screen 1 at the next paint.
   void ShowChanged(const QRect& area) {
