@@ -63,6 +63,8 @@ struct ControlTable {
   // Set by the host: a control reports a notification code (0 click, 1 selection change, 0x100 focus
   // in, 0x200 focus out, 0x400 update, 0x300 change) for the record at `index`.
   std::function<void(int index, int code)> notify;
+  // Set by the host: a scroll-bar control reached a new position (already stored in its record).
+  std::function<void(int index)> scrolled;
 };
 
 extern ControlTable controls;
