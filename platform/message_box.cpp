@@ -13,9 +13,15 @@ namespace rokuro {
 
 namespace {
 
-MessageBoxAnswerer& Answerer() {
-  static MessageBoxAnswerer answerer;
-  return answerer;
+// The two seams of modal boxes: a test's answerer and the host's repaint hook.
+struct ModalHooks {
+  MessageBoxAnswerer answerer;
+  ModalClosedHook closed;
+};
+
+ModalHooks& Hooks() {
+  static ModalHooks hooks;
+  return hooks;
 }
 
 struct ButtonChoice {
@@ -51,13 +57,14 @@ QMessageBox::Icon IconOf(unsigned style) {
 
 int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style) {
   const MessageBoxRequest request{owner, ToQString(text), ToQString(caption), style};
-  if (Answerer()) return Answerer()(request);
+  if (Hooks().answerer) return Hooks().answerer(request);
 
   QMessageBox box(IconOf(style), request.caption, request.text, QMessageBox::NoButton, owner);
   const std::vector<ButtonChoice> choices = ButtonsOf(style);
   for (const ButtonChoice& choice : choices) box.addButton(choice.button);
   box.setDefaultButton(choices.front().button);
   box.exec();
+  ReportModalClosed(box.frameGeometry());
   const auto clicked = box.standardButton(box.clickedButton());
   for (const ButtonChoice& choice : choices) {
     if (choice.button == clicked) return choice.answer;
@@ -69,6 +76,12 @@ int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view capti
   return choices.size() == 1 ? kIdOk : choices.back().answer;
 }
 
-void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) { Answerer() = std::move(answerer); }
+void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) { Hooks().answerer = std::move(answerer); }
+
+void SetModalClosedHook(ModalClosedHook hook) { Hooks().closed = std::move(hook); }
+
+void ReportModalClosed(const QRect& coveredOnScreen) {
+  if (Hooks().closed) Hooks().closed(coveredOnScreen);
+}
 
 }  // namespace rokuro

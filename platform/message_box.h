@@ -1,6 +1,7 @@
 // Message boxes with the buttons, icons and answers of the run-time's message-box style numbers.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -35,6 +36,12 @@ struct MessageBoxRequest {
 
 // Shows a modal box (events keep running meanwhile) and returns the answer. Texts are code page 932.
 int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style);
+
+// Called after a message box or file dialog of the program has closed, with the screen area it
+// covered, so that the windows below can repaint that part.
+using ModalClosedHook = std::function<void(const QRect& coveredOnScreen)>;
+void SetModalClosedHook(ModalClosedHook hook);
+void ReportModalClosed(const QRect& coveredOnScreen);
 
 // Tests answer boxes without showing them: while an answerer is set, it is asked instead.
 using MessageBoxAnswerer = std::function<int(const MessageBoxRequest&)>;

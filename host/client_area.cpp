@@ -1,0 +1,71 @@
+// Painting copies screen 1; drawing commands paint into it and ask for an update.
+#include "host/client_area.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <string>
+
+#include "platform/key_codes.h"
+
+namespace rokuro {
+
+ClientArea::ClientArea(Window* window, ClientEvents* events, QWidget* parent)
+    : QWidget(parent), window_(window), events_(events) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ResizeScreen(Window* window, QSize size) {
+  if (window->screen.size() == size) return;
+  QImage screen(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+  screen.fill(Qt::white);
+  if (!window->screen.isNull()) {
+    QPainter painter(&screen);
+    painter.drawImage(0, 0, window->screen);
+  }
+  window->screen = std::move(screen);
+}
+
+void ClientArea::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect area = event->rect();
+  painter.drawImage(area, window_->screen, area);
+}
+
+void ClientArea::resizeEvent(QResizeEvent* event) {
+  ResizeScreen(window_, event->size());
+  events_->Resized(event->size());
+}
+
+// Without a mouse capture, movement outside the client area is not the window's.
+void ClientArea::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint position = event->position().toPoint();
+  if (rect().contains(position)) events_->MouseMoved(position);
+}
+
+void ClientArea::Button(Qt::MouseButton button, const char* suffix) {
+  const char* prefix = button == Qt::LeftButton ? "L" : button == Qt::RightButton ? "R" : button == Qt::MiddleButton ? "M" : nullptr;
+  if (!prefix) return;
+  events_->MouseButton(std::string(prefix) + "BUTTON" + suffix);
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event) { Button(event->button(), "DOWN"); }
+void ClientArea::mouseReleaseEvent(QMouseEvent* event) { Button(event->button(), "UP"); }
+void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) { Button(event->button(), "DBLCLK"); }
+
+void ClientArea::keyPressEvent(QKeyEvent* event) {
+  events_->Key(true, VirtualKeyCode(*event));
+  if (const uint32_t code = CharacterCode(*event)) events_->Character(code);
+}
+
+void ClientArea::keyReleaseEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat()) events_->Key(false, VirtualKeyCode(*event));
+}
+
+void ClientArea::focusInEvent(QFocusEvent*) { events_->Focus(true); }
+void ClientArea::focusOutEvent(QFocusEvent*) { events_->Focus(false); }
+
+}  // namespace rokuro

@@ -1,0 +1,51 @@
+// The client area of a run-time window: shows screen 1 and turns input into events.
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <string_view>
+
+#include "host/window.h"
+
+namespace rokuro {
+
+// What a window does with the input of its client area (the main window and dialog boxes differ).
+class ClientEvents {
+ public:
+  virtual ~ClientEvents() = default;
+  virtual void MouseMoved(QPoint position) = 0;
+  virtual void MouseButton(std::string_view section) = 0;
+  virtual void Key(bool pressed, uint32_t virtualKey) = 0;
+  virtual void Character(uint32_t code) = 0;
+  virtual void Focus(bool gained) = 0;
+  virtual void Resized(QSize size) = 0;
+};
+
+class ClientArea : public QWidget {
+ public:
+  ClientArea(Window* window, ClientEvents* events, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void Button(Qt::MouseButton button, const char* suffix);
+
+  Window* window_;
+  ClientEvents* events_;
+};
+
+// Screen 1 follows the client's size; what it held stays where it was, new parts are white.
+void ResizeScreen(Window* window, QSize size);
+
+}  // namespace rokuro

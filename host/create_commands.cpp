@@ -1,0 +1,133 @@
+// CREATE commands only record values; the main window's creation turns them into the window.
+#include "host/create_commands.h"
+
+#include <cstdint>
+
+#include "engine/arguments.h"
+#include "engine/command_table.h"
+#include "engine/engine_state.h"
+#include "engine/error_number.h"
+#include "engine/variable_store.h"
+#include "host/control_table.h"
+#include "host/host_state.h"
+#include "platform/metrics.h"
+
+namespace rokuro {
+
+namespace {
+
+void SetTimer(Window* window, std::string_view args) {
+  int32_t period = 0;
+  IntArgs(window, args, 0, 0, &period);
+  if (period <= 0) {
+    SetError(kErrTimerPeriod);
+    return;
+  }
+  host.timerPeriod = period;
+}
+
+// Numbers outside 0..4 are style 0. The style replaces the scroll-bar style bits too, but the
+// ranges stay and still give the window its scroll bars.
+void SetWinStyle(Window* window, std::string_view args) {
+  int32_t style = 0;
+  IntArgs(window, args, 0, 0, &style);
+  host.windowStyle = style >= 0 && style <= 4 ? style : 0;
+}
+
+void SetWinStyleOption(Window* window, std::string_view args) {
+  int32_t values[3] = {};
+  IntArgs(window, args, 0, 2, values);
+  host.regionKind = values[0] == 1 || values[0] == 2 ? values[0] : 0;
+  host.regionWidth = values[1];
+  host.regionHeight = values[2];
+}
+
+void SetScrollBar(Window* window, std::string_view args) {
+  int32_t ranges[2] = {};
+  IntArgs(window, args, 0, 1, ranges);
+  if (ranges[0] > 0) host.scrollRangeH = ranges[0];
+  if (ranges[1] > 0) host.scrollRangeV = ranges[1];
+}
+
+void CreateSetWinSize(Window* window, std::string_view args) {
+  int32_t size[2] = {};
+  IntArgs(window, args, 0, 1, size);
+  engine.system.winX = size[0] + 2 * metrics::kBorderX;
+  engine.system.winY = size[1] + metrics::kCaption + metrics::kBorderY;
+}
+
+void CreateSetWinPos(Window* window, std::string_view args) {
+  int32_t values[3] = {};
+  IntArgs(window, args, 0, 2, values);
+  engine.system.winL = values[0];
+  engine.system.winT = values[1];
+  host.topmost = values[2] == 1;
+}
+
+// Texts longer than their fields are cut to the field, in every CREATE command alike.
+void CreateSetCaption(Window*, std::string_view args) { host.caption = CutText(TextArg(args, 0), kCaptionLimit); }
+
+// A 17th menu, a 256th item, and an item before any menu are refused with error 16, so start-up
+// stops and such an item can never reach the menu bar.
+void MenuCommand(Window*, std::string_view args) {
+  if (host.menuCount == kMaxMenus) {
+    SetError(kErrRange);
+    return;
+  }
+  host.menus[host.menuCount++] = {CutText(TextArg(args, 0), kMenuTextLimit), false};
+}
+
+void AddMenuItem(std::string_view text, std::string_view section) {
+  if (host.menuCount == 0 || host.nextItemId >= kMaxMenuItems) {
+    SetError(kErrRange);
+    return;
+  }
+  host.menus[host.menuCount - 1].hasPopup = true;
+  host.items[host.nextItemId++] = {CutText(text, kMenuTextLimit), CutText(section, kMenuTextLimit),
+                                   host.menuCount - 1};
+}
+
+void PopupMenu(Window*, std::string_view args) { AddMenuItem(TextArg(args, 0), TextArg(args, 0)); }
+
+void PopupMenuEX(Window*, std::string_view args) { AddMenuItem(TextArg(args, 0), TextArg(args, 1)); }
+
+const CommandEntry kHostCreateCommands[] = {
+    {"Data", Data},
+    {"DataInit", DataInit},
+    {"SetTimer", SetTimer},
+    {"SetWinStyle", SetWinStyle},
+    {"SetWinStyleOption", SetWinStyleOption},
+    {"SetScrollBar", SetScrollBar},
+    {"SetWinSize", CreateSetWinSize},
+    {"SetWinPos", CreateSetWinPos},
+    {"SetCaption", CreateSetCaption},
+    {"Menu", MenuCommand},
+    {"PopupMenu", PopupMenu},
+    {"PopupMenuEX", PopupMenuEX},
+    {"CreateControl", CreateControl},
+};
+
+}  // namespace
+
+void CreateControl(Window* window, std::string_view args) {
+  if (controls.count == kMaxControls) {
+    SetError(kErrTooManyControls);
+    return;
+  }
+  int32_t values[7] = {};
+  IntArgs(window, args, 0, 0, values);
+  IntArgs(window, args, 3, 6, values);
+  ControlRecord& record = controls.records[controls.count++];
+  record = ControlRecord{};
+  record.kind = values[0];
+  record.caption = CutText(TextArg(args, 1), kControlCaptionLimit);
+  record.name = CutText(TextArg(args, 2), kControlNameLimit);
+  record.x = values[3];
+  record.y = values[4];
+  record.width = values[5];
+  record.height = values[6];
+}
+
+void RegisterHostCreateCommands() { createCommands.Register(kHostCreateCommands); }
+
+}  // namespace rokuro

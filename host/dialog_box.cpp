@@ -1,0 +1,238 @@
+// A dialog box differs from the main window in its sections (prefixed by its name), its timer (2),
+// its close guard, and in leaving the main window's WIN_ and MOUSE_ values alone.
+#include "host/dialog_box.h"
+
+#include <QCloseEvent>
+
+#include <memory>
+
+#include "controls/control_creation.h"
+#include "engine/arguments.h"
+#include "engine/command_table.h"
+#include "engine/engine_state.h"
+#include "engine/error_number.h"
+#include "engine/executor.h"
+#include "graphics/colours.h"
+#include "graphics/screens.h"
+#include "host/control_table.h"
+#include "host/create_commands.h"
+#include "host/create_pass.h"
+#include "host/event_dispatch.h"
+#include "host/host_state.h"
+#include "host/main_window.h"
+#include "host/window_commands.h"
+#include "platform/metrics.h"
+#include "platform/qt_text.h"
+
+namespace rokuro {
+
+DialogState dialog;
+CommandTable dialogCreateCommands;
+
+namespace {
+
+inline constexpr size_t kDialogNameLimit = 255;
+
+// A negative period gives no timer, like 0.
+void DialogSetTimer(Window* window, std::string_view args) {
+  IntArgs(window, args, 0, 0, &dialog.timerPeriod);
+}
+
+// Colours outside -1..16 give white here, without an error.
+void DialogSetWinColor(Window* window, std::string_view args) {
+  int32_t colour = 0;
+  IntArgs(window, args, 0, 0, &colour);
+  dialog.background = IsWinColor(colour) ? WinColorBackground(colour) : QColor(Qt::white);
+}
+
+void DialogSetWinSize(Window* window, std::string_view args) {
+  int32_t size[2] = {};
+  IntArgs(window, args, 0, 1, size);
+  dialog.outerWidth = size[0] + 2 * metrics::kBorderX;
+  dialog.outerHeight = size[1] + metrics::kCaption + metrics::kBorderY;
+}
+
+void DialogSetWinPos(Window* window, std::string_view args) {
+  int32_t values[3] = {};
+  IntArgs(window, args, 0, 2, values);
+  dialog.left = values[0];
+  dialog.top = values[1];
+  dialog.topmost = values[2] == 1;
+}
+
+void DialogSetCaption(Window*, std::string_view args) { dialog.caption = CutText(TextArg(args, 0), kCaptionLimit); }
+
+const CommandEntry kDialogCreateCommands[] = {
+    {"SetTimer", DialogSetTimer},     {"SetWinColor", DialogSetWinColor}, {"SetWinSize", DialogSetWinSize},
+    {"SetWinPos", DialogSetWinPos},   {"SetCaption", DialogSetCaption},   {"CreateControl", CreateControl},
+};
+
+// DlgBox("name"): does nothing while a dialog is open. A failure in the dialog's CREATE leaves the
+// error number for the calling section to report.
+void DlgBox(Window* window, std::string_view args) {
+  if (engine.guards.dialog) return;
+  const std::string name = CutText(engine.host->ResolveText(window, TextArg(args, 0)), kDialogNameLimit);
+  dialog = DialogState{};
+  dialog.name = name;
+  dialog.left = engine.system.winL + 50;
+  dialog.top = engine.system.winT + 50;
+  dialog.firstControl = controls.count;
+  engine.guards.dialog = true;
+
+  const std::string create = name + "CREATE";
+  const Position section = FindSection(create);
+  if (engine.errorNumber == kErrSectionNotFound) {
+    SetError(kNoError);
+  } else {
+    RunCreatePass(section, dialogCreateCommands, create);
+  }
+  if (ErrorPending()) return;
+
+  host.dialogWindows.push_back(std::make_unique<Window>());
+  Window* dialogWindow = host.dialogWindows.back().get();
+  dialogWindow->dialog = true;
+  dialogWindow->background = dialog.background;
+  dialog.window = dialogWindow;
+  QWidget* owner = window && window->frame ? window->frame.data() : (host.main ? host.main->frame.data() : nullptr);
+  auto* frame = new DialogWindow(dialogWindow, owner);
+  frame->show();
+}
+
+const CommandEntry kDialogRunCommands[] = {{"DlgBox", DlgBox}};
+
+}  // namespace
+
+DialogWindow* DialogFrame() {
+  return dialog.window ? dynamic_cast<DialogWindow*>(dialog.window->frame.data()) : nullptr;
+}
+
+DialogWindow::DialogWindow(Window* window, QWidget* owner) : QWidget(owner, Qt::Dialog), window_(window) {
+  window->frame = this;
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint;
+  if (dialog.topmost) flags |= Qt::WindowStaysOnTopHint;
+  setWindowFlags(flags);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setWindowTitle(ToQString(dialog.caption));
+  client_ = new ClientArea(window, this, this);
+  window->client = client_;
+  const QSize size = FrameSizeFromOuter(dialog.outerWidth, dialog.outerHeight, true, false);
+  setFixedSize(size);
+  client_->setGeometry(QRect(QPoint(0, 0), size));
+  ResizeScreen(window, size);
+  move(dialog.left, dialog.top);
+
+  dialog.commandReady = false;
+  if (dialog.timerPeriod > 0) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      if (!ErrorPending()) Run("TIMER");
+    });
+    timer_.start(dialog.timerPeriod);
+  }
+  CreateControls(window, dialog.firstControl);
+  dialog.commandReady = true;
+  Run("INIT");
+}
+
+void DialogWindow::Run(std::string_view event) {
+  if (dialog.window != window_) return;  // this dialog is gone
+  RunDialogSection(window_, dialog.name, event);
+}
+
+void DialogWindow::StopTimer() {
+  timer_.stop();
+  dialog.timerPeriod = 0;
+}
+
+void DialogWindow::ScheduleRepaint(const QRect& area) {
+  pendingRepaint_ += area;
+  if (repaintScheduled_) return;
+  repaintScheduled_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        repaintScheduled_ = false;
+        const QRect part = pendingRepaint_.boundingRect().intersected(window_->screen.rect());
+        pendingRepaint_ = QRegion();
+        EraseForRepaint(window_, part);
+        Run("PAINT");
+      },
+      Qt::QueuedConnection);
+}
+
+void DialogWindow::MouseMoved(QPoint) {
+  if (!ErrorPending()) Run("MOUSEMOVE");
+}
+void DialogWindow::MouseButton(std::string_view section) { Run(section); }
+
+void DialogWindow::Key(bool pressed, uint32_t virtualKey) {
+  engine.system.key = virtualKey;
+  Run(pressed ? "KEYDOWN" : "KEYUP");
+}
+
+void DialogWindow::Character(uint32_t code) {
+  engine.system.asc = code;
+  Run("CHARDOWN");
+}
+
+void DialogWindow::Focus(bool gained) {
+  Run(gained ? "SETFOCUS" : "KILLFOCUS");
+  if (gained && dialog.window == window_) client_->setFocus();
+}
+
+void DialogWindow::Resized(QSize size) {
+  Run("SIZE");
+  ScheduleRepaint(QRect(QPoint(0, 0), size));
+}
+
+void DialogWindow::moveEvent(QMoveEvent*) { Run("MOVE"); }
+
+void DialogWindow::showEvent(QShowEvent*) {
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  client_->setFocus();
+  ScheduleRepaint(client_->rect());
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  if (dialog.window == window_ && engine.guards.dialog) {
+    Run("CLOSE");
+    if (engine.guards.dialog) {
+      event->ignore();
+      return;
+    }
+  }
+  event->accept();
+  Destroy();
+}
+
+// The dialog's controls leave the table; the main window repaints what the dialog covered.
+void DialogWindow::Destroy() {
+  if (dialog.window != window_) return;
+  const QRect covered = frameGeometry();
+  engine.guards.dialog = false;
+  StopTimer();
+  ReleaseControls(dialog.firstControl);
+  dialog.window = nullptr;
+  window_->screen = QImage();
+  deleteLater();
+  if (MainWindow* main = MainFrame(); main && host.main && host.main->client) {
+    const QPoint origin = host.main->client->mapToGlobal(QPoint(0, 0));
+    main->ScheduleRepaint(covered.translated(-origin));
+  }
+}
+
+void CloseDialogForShutdown() {
+  if (DialogWindow* frame = DialogFrame()) {
+    engine.guards.dialog = false;
+    frame->close();
+  }
+}
+
+void RegisterDialogCommands() {
+  dialogCreateCommands.Clear();
+  dialogCreateCommands.Register(kDialogCreateCommands);
+  runCommands.Register(kDialogRunCommands);
+}
+
+}  // namespace rokuro

@@ -1,0 +1,73 @@
+// Dialog boxes: DlgBox opens one modeless window described by the sections named after it.
+#pragma once
+
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/command_table.h"
+#include "host/client_area.h"
+#include "host/window.h"
+
+namespace rokuro {
+
+// The state of the dialog box, reset by every DlgBox that opens one.
+struct DialogState {
+  std::string name;      // the dialog's sections are this name followed by the event name
+  int32_t outerWidth = 300, outerHeight = 400;
+  int32_t left = 0, top = 0;
+  bool topmost = false;
+  std::string caption = "\x83\x5f\x83\x43\x83\x41\x83\x8d\x83\x4f";  // "ダイアログ"
+  std::optional<QColor> background = QColor(Qt::white);
+  int32_t timerPeriod = 0;
+  int firstControl = 0;
+  bool commandReady = false;
+  Window* window = nullptr;  // while open
+};
+
+extern DialogState dialog;
+// The commands of a dialog's CREATE section.
+extern CommandTable dialogCreateCommands;
+
+class DialogWindow : public QWidget, public ClientEvents {
+ public:
+  DialogWindow(Window* window, QWidget* owner);
+
+  void StopTimer();
+  void ScheduleRepaint(const QRect& area);
+
+  void MouseMoved(QPoint position) override;
+  void MouseButton(std::string_view section) override;
+  void Key(bool pressed, uint32_t virtualKey) override;
+  void Character(uint32_t code) override;
+  void Focus(bool gained) override;
+  void Resized(QSize size) override;
+
+ protected:
+  void moveEvent(QMoveEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Run(std::string_view event);
+  void Destroy();
+
+  Window* window_;
+  ClientArea* client_;
+  QTimer timer_;
+  QRegion pendingRepaint_;
+  bool repaintScheduled_ = false;
+  bool shownOnce_ = false;
+};
+
+// Registers DlgBox at run time and the dialog's CREATE table.
+void RegisterDialogCommands();
+// Destroys the open dialog box, if any, with its clean-up (the main window is going).
+void CloseDialogForShutdown();
+DialogWindow* DialogFrame();
+
+}  // namespace rokuro

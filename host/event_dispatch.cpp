@@ -1,0 +1,110 @@
+// Events become section runs. Values such as MOUSE_X are set before the run; a failed run leaves
+// the error number set, which stops TIMER, MOUSEMOVE and command sections until the window closes.
+#include "host/event_dispatch.h"
+
+#include "engine/engine_state.h"
+#include "engine/executor.h"
+#include "graphics/screens.h"
+#include "host/control_table.h"
+#include "host/dialog_box.h"
+#include "host/host_state.h"
+#include "host/main_window.h"
+
+namespace rokuro {
+
+namespace {
+
+Window* Main() { return host.main.get(); }
+
+void Run(std::string_view section) {
+  if (host.destroyed) return;
+  RunSection(Main(), section);
+}
+
+// Positions in event parameters travel as unsigned 16-bit halves.
+int32_t LowPart(int value) { return value & 0xFFFF; }
+
+}  // namespace
+
+void OnMove(QPoint clientTopLeftOnScreen) {
+  engine.system.winL = LowPart(clientTopLeftOnScreen.x());
+  engine.system.winT = LowPart(clientTopLeftOnScreen.y());
+  Run("MOVE");
+}
+
+void OnSize(QSize clientSize) {
+  engine.system.winX = LowPart(clientSize.width());
+  engine.system.winY = LowPart(clientSize.height());
+  Run("SIZE");
+}
+
+void OnFocus(bool gained) { Run(gained ? "SETFOCUS" : "KILLFOCUS"); }
+
+void OnKey(bool pressed, uint32_t virtualKey) {
+  engine.system.key = virtualKey;
+  Run(pressed ? "KEYDOWN" : "KEYUP");
+}
+
+void OnCharacter(uint32_t code) {
+  engine.system.asc = code;
+  Run("CHARDOWN");
+}
+
+void OnMouseMove(QPoint position) {
+  if (ErrorPending()) return;
+  engine.system.mouseX = LowPart(position.x());
+  engine.system.mouseY = LowPart(position.y());
+  Run("MOUSEMOVE");
+}
+
+void OnMouseButton(std::string_view section) { Run(section); }
+
+void OnTimer() {
+  if (!ErrorPending()) Run("TIMER");
+}
+
+// A dialog's controls wait for the dialog's own command-ready flag.
+void OnCommand(int id, int code) {
+  if (ErrorPending() || host.destroyed) return;
+  if (id < kFirstControlId) {
+    if (host.commandReady && id > 0 && id < host.nextItemId) Run(host.items[id].section);
+    return;
+  }
+  const int index = id - kFirstControlId;
+  if (index >= controls.count) return;
+  const ControlRecord& record = controls.records[index];
+  const bool inDialog = record.parent && record.parent->dialog;
+  if (inDialog ? !dialog.commandReady : !host.commandReady) return;
+  const bool combo = record.kind >= kSortedDropDownCombo && record.kind <= kLastCombo;
+  if ((combo || record.kind == kSortedListBox) && code != 1) return;
+  RunSection(record.parent ? record.parent : Main(), record.name);
+}
+
+void OnWindowScroll(bool horizontal, int code, int thumb) {
+  if (code != 0 && code != 1 && code != 4) return;
+  int32_t& position = horizontal ? engine.system.scrollH : engine.system.scrollV;
+  const int32_t range = horizontal ? host.scrollRangeH : host.scrollRangeV;
+  int32_t next = code == 0 ? position - 1 : code == 1 ? position + 1 : thumb;
+  if (next <= 0) next = 0;
+  if (next >= range) next = range;
+  position = next;
+  SetMainScrollPosition(horizontal, next);
+  Run(horizontal ? "HSCROLLBAR" : "VSCROLLBAR");
+}
+
+// While the main close guard is set a close request runs CLOSE; the window goes only when the guard
+// is clear afterwards (end, a missing CLOSE, or a failure cleared it).
+bool OnCloseRequest() {
+  if (host.destroyed) return true;
+  if (!engine.guards.main) return true;
+  Run("CLOSE");
+  return !engine.guards.main;
+}
+
+void RequestRepaint(Window* window, const QRect& area) {
+  if (host.destroyed || !window) return;
+  EraseForRepaint(window, area.intersected(window->screen.rect()));
+  Run("PAINT");
+}
+
+}  // namespace rokuro

@@ -1,0 +1,62 @@
+// The host state: the main window's settings from CREATE, its menus, and the flags of the run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/window.h"
+
+namespace rokuro {
+
+inline constexpr int kMaxMenus = 16;
+inline constexpr int kMaxMenuItems = 256;     // ids 1..255; entry 0 is never used
+inline constexpr size_t kMenuTextLimit = 32;  // menu titles and item section names
+inline constexpr size_t kCaptionLimit = 255;
+inline constexpr size_t kRunCaptionLimit = 511;  // SetCaption at run time
+inline constexpr size_t kFileNameLimit = 259;
+
+struct Menu {
+  std::string title;
+  bool hasPopup = false;  // a menu without items stays off the menu bar
+};
+
+struct MenuItem {
+  std::string text;     // what the item shows ("---" for a separator)
+  std::string section;  // the section it runs
+  int menu = -1;        // index of the menu it belongs to
+  bool enabled = true;  // SetMenuStyle
+  bool checked = false;
+};
+
+struct HostState {
+  int32_t windowStyle = 0;  // 0..4
+  bool horizontalScrollStyle = false, verticalScrollStyle = false;
+  std::string caption = "\x8e\xc0\x8d\x73\x92\x86";  // "実行中"
+  int32_t regionKind = 0, regionWidth = 0, regionHeight = 0;
+  bool topmost = false;
+  int32_t timerPeriod = 0;  // milliseconds; 0 for no timer
+  int32_t scrollRangeH = 0, scrollRangeV = 0;
+
+  std::array<Menu, kMaxMenus> menus;
+  int menuCount = 0;
+  std::array<MenuItem, kMaxMenuItems> items;
+  int nextItemId = 1;
+
+  bool commandReady = false;  // menu and control commands are dropped until INIT is about to run
+  bool destroyed = false;     // after the main window's destruction no section runs again
+  // The main window stays allocated until the program ends, so that a run still on the stack when
+  // the window is destroyed never holds a dangling window.
+  std::unique_ptr<Window> main;
+  // Windows of dialog boxes, closed ones included, for the same reason.
+  std::vector<std::unique_ptr<Window>> dialogWindows;
+};
+
+extern HostState host;
+
+// Cuts a code page 932 text to at most `limit` bytes without splitting a double-byte character.
+std::string CutText(std::string_view text, size_t limit);
+
+}  // namespace rokuro

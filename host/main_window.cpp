@@ -1,0 +1,205 @@
+// The main window's creation follows the order the script relies on: colours, timer, menus,
+// controls, scroll ranges, screen 0, region, then INIT; SIZE, MOVE and PAINT come when it is shown.
+#include "host/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QPainterPath>
+
+#include "controls/control_creation.h"
+#include "engine/engine_state.h"
+#include "engine/executor.h"
+#include "graphics/screens.h"
+#include "host/event_dispatch.h"
+#include "host/host_state.h"
+#include "host/runtime.h"
+#include "host/window_commands.h"
+#include "platform/metrics.h"
+#include "platform/qt_text.h"
+
+namespace rokuro {
+
+MainWindow* MainFrame() { return host.main ? dynamic_cast<MainWindow*>(host.main->frame.data()) : nullptr; }
+
+void SetMainScrollPosition(bool horizontal, int position) {
+  if (MainWindow* frame = MainFrame()) frame->SetScrollPosition(horizontal, position);
+}
+
+MainWindow::MainWindow(Window* window) : window_(window) {
+  window->frame = this;
+  setAttribute(Qt::WA_QuitOnClose, false);
+  ApplyStyle();
+  setWindowTitle(ToQString(host.caption));
+
+  client_ = new ClientArea(window, this, this);
+  window->client = client_;
+  host.commandReady = false;
+  ResetColourTable();
+  if (host.timerPeriod > 0) {
+    connect(&timer_, &QTimer::timeout, this, [] { OnTimer(); });
+    timer_.start(host.timerPeriod);
+  }
+  engine.system.answer = 0;
+  BuildMenus();
+  BuildScrollBars();
+
+  resize(FrameSizeFromOuter(engine.system.winX, engine.system.winY, MainWindowHasCaption(), menuBar_ != nullptr));
+  move(engine.system.winL, engine.system.winT);
+  LayoutChildren();
+  ResizeScreen(window, client_->size());
+
+  CreateControls(window, 0);
+  CreateOffscreen();
+  ApplyRegion();
+  host.commandReady = true;
+  RunSection(window, "INIT");
+}
+
+void MainWindow::ApplyStyle() {
+  Qt::WindowFlags flags = Qt::Window;
+  switch (host.windowStyle) {
+    case 1: flags |= Qt::CustomizeWindowHint; break;  // no caption, sizing border
+    case 2:
+      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+               Qt::WindowCloseButtonHint;
+      break;
+    case 3: flags |= Qt::CustomizeWindowHint; break;  // no caption, thin border
+    case 4: flags |= Qt::FramelessWindowHint; break;
+    default: break;
+  }
+  if (host.topmost) flags |= Qt::WindowStaysOnTopHint;
+  setWindowFlags(flags);
+}
+
+void MainWindow::BuildMenus() {
+  if (host.menuCount == 0) return;
+  menuBar_ = new QMenuBar(this);
+  std::array<QMenu*, kMaxMenus> popups{};
+  for (int m = 0; m < host.menuCount; ++m) {
+    if (host.menus[m].hasPopup) popups[m] = menuBar_->addMenu(ToQString(host.menus[m].title));
+  }
+  for (int id = 1; id < host.nextItemId; ++id) {
+    const MenuItem& item = host.items[id];
+    QMenu* popup = item.menu >= 0 ? popups[item.menu] : nullptr;
+    if (!popup) continue;
+    QAction* action = item.text == "---" ? popup->addSeparator() : popup->addAction(ToQString(item.text));
+    action->setData(id);
+    connect(action, &QAction::triggered, this, [id] { OnCommand(id, 0); });
+  }
+}
+
+// A scroll bar moves only as the window's scroll handling says; page steps leave it where it is.
+void MainWindow::BuildScrollBars() {
+  auto make = [this](bool horizontalBar, int range) {
+    auto* bar = new QScrollBar(horizontalBar ? Qt::Horizontal : Qt::Vertical, this);
+    bar->setRange(0, range);
+    connect(bar, &QScrollBar::actionTriggered, this, [bar, horizontalBar](int action) {
+      const int before = bar->value();
+      bar->setSliderPosition(before);
+      if (action == QAbstractSlider::SliderSingleStepSub) OnWindowScroll(horizontalBar, 0, 0);
+      if (action == QAbstractSlider::SliderSingleStepAdd) OnWindowScroll(horizontalBar, 1, 0);
+    });
+    connect(bar, &QScrollBar::sliderReleased, this, [bar, horizontalBar] {
+      OnWindowScroll(horizontalBar, 4, bar->sliderPosition());
+    });
+    return bar;
+  };
+  if (host.scrollRangeH != 0) horizontal_ = make(true, host.scrollRangeH);
+  if (host.scrollRangeV != 0) vertical_ = make(false, host.scrollRangeV);
+}
+
+void MainWindow::SetScrollPosition(bool horizontalBar, int position) {
+  QScrollBar* bar = horizontalBar ? horizontal_ : vertical_;
+  if (!bar) return;
+  const QSignalBlocker block(bar);
+  bar->setSliderPosition(position);
+  bar->setValue(position);
+}
+
+void MainWindow::ApplyRegion() {
+  const QRect outer(0, 0, engine.system.winX, engine.system.winY);
+  if (host.regionKind == 1) {
+    QPainterPath path;
+    path.addRoundedRect(outer, host.regionWidth / 2.0, host.regionHeight / 2.0);
+    setMask(QRegion(path.toFillPolygon().toPolygon()));
+  } else if (host.regionKind == 2) {
+    setMask(QRegion(outer, QRegion::Ellipse));
+  }
+}
+
+void MainWindow::LayoutChildren() {
+  const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  const int hScroll = horizontal_ ? horizontal_->sizeHint().height() : 0;
+  const int vScroll = vertical_ ? vertical_->sizeHint().width() : 0;
+  const int clientWidth = std::max(width() - vScroll, 0);
+  const int clientHeight = std::max(height() - menuHeight - hScroll, 0);
+  if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuHeight);
+  client_->setGeometry(0, menuHeight, clientWidth, clientHeight);
+  if (vertical_) vertical_->setGeometry(clientWidth, menuHeight, vScroll, clientHeight);
+  if (horizontal_) horizontal_->setGeometry(0, menuHeight + clientHeight, clientWidth, hScroll);
+}
+
+void MainWindow::StopTimer() { timer_.stop(); }
+
+void MainWindow::ScheduleRepaint(const QRect& area) {
+  pendingRepaint_ += area;
+  if (repaintScheduled_) return;
+  repaintScheduled_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        repaintScheduled_ = false;
+        const QRect area = pendingRepaint_.boundingRect();
+        pendingRepaint_ = QRegion();
+        RequestRepaint(window_, area);
+      },
+      Qt::QueuedConnection);
+}
+
+void MainWindow::MouseMoved(QPoint position) { OnMouseMove(position); }
+void MainWindow::MouseButton(std::string_view section) { OnMouseButton(section); }
+void MainWindow::Key(bool pressed, uint32_t virtualKey) { OnKey(pressed, virtualKey); }
+void MainWindow::Character(uint32_t code) { OnCharacter(code); }
+
+void MainWindow::Focus(bool gained) {
+  OnFocus(gained);
+  if (gained && client_ && !host.destroyed) client_->setFocus();
+}
+
+// Every resize repaints the whole client area.
+void MainWindow::Resized(QSize size) {
+  OnSize(size);
+  ScheduleRepaint(QRect(QPoint(0, 0), size));
+}
+
+void MainWindow::moveEvent(QMoveEvent*) { OnMove(client_->mapToGlobal(QPoint(0, 0))); }
+
+void MainWindow::resizeEvent(QResizeEvent*) { LayoutChildren(); }
+
+void MainWindow::showEvent(QShowEvent*) {
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  client_->setFocus();
+  ScheduleRepaint(client_->rect());
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) {
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
+      ScheduleRepaint(client_->rect());
+    }
+  }
+  QWidget::changeEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!OnCloseRequest()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  ShutDown();
+}
+
+}  // namespace rokuro

@@ -1,0 +1,62 @@
+// The main window: menu bar, client area, its own scroll bars and its timer.
+#pragma once
+
+#include <QMenuBar>
+#include <QRegion>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+
+#include "host/client_area.h"
+#include "host/window.h"
+
+namespace rokuro {
+
+class MainWindow : public QWidget, public ClientEvents {
+ public:
+  // Creates the window from the host state and runs INIT, as the window's creation does.
+  explicit MainWindow(Window* window);
+
+  void StopTimer();
+  void SetScrollPosition(bool horizontal, int position);
+  QMenuBar* Menus() const { return menuBar_; }
+  void ScheduleRepaint(const QRect& area);
+
+  // ClientEvents
+  void MouseMoved(QPoint position) override;
+  void MouseButton(std::string_view section) override;
+  void Key(bool pressed, uint32_t virtualKey) override;
+  void Character(uint32_t code) override;
+  void Focus(bool gained) override;
+  void Resized(QSize size) override;
+
+ protected:
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void ApplyStyle();
+  void BuildMenus();
+  void BuildScrollBars();
+  void ApplyRegion();
+  void LayoutChildren();
+
+  Window* window_;
+  QMenuBar* menuBar_ = nullptr;
+  ClientArea* client_ = nullptr;
+  QScrollBar* horizontal_ = nullptr;
+  QScrollBar* vertical_ = nullptr;
+  QTimer timer_;
+  QRegion pendingRepaint_;
+  bool repaintScheduled_ = false;
+  bool shownOnce_ = false;
+};
+
+// The main window's scroll bar follows SCROLL_H or SCROLL_V.
+void SetMainScrollPosition(bool horizontal, int position);
+MainWindow* MainFrame();
+
+}  // namespace rokuro

@@ -1,0 +1,80 @@
+// Each request of the engine, carried out with Qt and the other subsystems.
+#include "host/qt_host.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMetaObject>
+#include <QUrl>
+
+#include <cstdio>
+
+#include "controls/control_commands.h"
+#include "files/byte_file.h"
+#include "files/file_state.h"
+#include "host/host_state.h"
+#include "host/main_window.h"
+#include "host/runtime.h"
+#include "platform/cp932.h"
+#include "platform/message_box.h"
+#include "platform/program_start.h"
+
+namespace rokuro {
+
+QtHost qtHost;
+
+void QtHost::StopTimer(Window* window, TimerId timer) {
+  if (timer == kMainTimer) {
+    if (MainWindow* frame = MainFrame()) frame->StopTimer();
+  }
+  (void)window;
+}
+
+void QtHost::CloseOpenFile() { CloseByteFile(); }
+
+void QtHost::ShowMessage(Window* window, std::string_view text, std::string_view caption, MessageIcon icon) {
+  QWidget* owner = window ? window->frame.data() : nullptr;
+  const unsigned iconStyle = icon == MessageIcon::kWarning ? kMbIconExclamation : 0u;
+  ShowMessageBox(owner, text, caption, kMbOk | iconStyle);
+}
+
+// A close request is posted: it arrives when the running section and its callers have returned.
+void QtHost::PostCloseRequest(Window* window) {
+  if (!window || !window->frame) return;
+  QPointer<QWidget> frame = window->frame;
+  QMetaObject::invokeMethod(
+      frame.data(), [frame] {
+        if (frame) frame->close();
+      },
+      Qt::QueuedConnection);
+}
+
+void QtHost::Beep(int32_t) { QApplication::beep(); }
+
+bool QtHost::StartProgram(std::string_view commandLine) { return StartDetachedProgram(commandLine); }
+
+void QtHost::OpenHelp(std::string_view helpFile) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Cp932ToUtf8(helpFile))));
+}
+
+std::string QtHost::ResolveText(Window*, std::string_view text) {
+  if (text == "FILE_NAME") return CurrentFileName();
+  std::string resolved;
+  if (ResolveControlText(text, resolved)) return resolved;
+  return std::string(text);
+}
+
+void QtHost::EditOperation(Window* window, std::string_view control, EditOperationCode code) {
+  EditClipboardOperation(window, control, code);
+}
+
+void QtHost::SectionStarted(std::string_view name) {
+  if (CurrentRunOptions().trace) std::fprintf(stderr, "run %.*s\n", static_cast<int>(name.size()), name.data());
+}
+
+void QtHost::StatementFailed(uint8_t errorNumber, std::string_view section, std::string_view statement) {
+  if (!CurrentRunOptions().trace) return;
+  std::fprintf(stderr, "error %d in %.*s: %.*s\n", errorNumber, static_cast<int>(section.size()), section.data(),
+               static_cast<int>(statement.size()), statement.data());
+}
+
+}  // namespace rokuro

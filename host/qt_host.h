@@ -1,0 +1,25 @@
+// The engine's host on Qt: message boxes, timers, close requests, program start, text resolution.
+#pragma once
+
+#include "engine/host_interface.h"
+
+namespace rokuro {
+
+class QtHost : public HostInterface {
+ public:
+  void StopTimer(Window* window, TimerId timer) override;
+  void CloseOpenFile() override;
+  void ShowMessage(Window* window, std::string_view text, std::string_view caption, MessageIcon icon) override;
+  void PostCloseRequest(Window* window) override;
+  void Beep(int32_t soundType) override;
+  bool StartProgram(std::string_view commandLine) override;
+  void OpenHelp(std::string_view helpFile) override;
+  std::string ResolveText(Window* window, std::string_view text) override;
+  void EditOperation(Window* window, std::string_view control, EditOperationCode code) override;
+  void SectionStarted(std::string_view name) override;
+  void StatementFailed(uint8_t errorNumber, std::string_view section, std::string_view statement) override;
+};
+
+extern QtHost qtHost;
+
+}  // namespace rokuro

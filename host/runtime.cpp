@@ -1,0 +1,176 @@
+// Start-up: defaults, the current file name, the loader, the CREATE pass, the size adjustment and the
+// main window. Shutdown: everything the window held is released and the event loop ends.
+#include "host/runtime.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "controls/control_commands.h"
+#include "controls/control_creation.h"
+#include "engine/command_table.h"
+#include "engine/engine_commands.h"
+#include "engine/engine_state.h"
+#include "engine/error_number.h"
+#include "engine/texts.h"
+#include "engine/variable_store.h"
+#include "files/byte_file.h"
+#include "files/file_commands.h"
+#include "files/file_state.h"
+#include "graphics/graphics_commands.h"
+#include "graphics/screens.h"
+#include "host/control_table.h"
+#include "host/create_commands.h"
+#include "host/create_pass.h"
+#include "host/dialog_box.h"
+#include "host/host_state.h"
+#include "host/main_window.h"
+#include "host/qt_host.h"
+#include "host/unattended.h"
+#include "host/window_commands.h"
+#include "platform/message_box.h"
+#include "platform/metrics.h"
+#include "render3d/render3d_commands.h"
+
+namespace rokuro {
+
+namespace {
+
+struct RuntimeState {
+  RunOptions options;
+  bool reported = false;  // the final reports are printed once
+};
+RuntimeState runtime;
+
+void RegisterAllCommands() {
+  runCommands.Clear();
+  createCommands.Clear();
+  RegisterEngineCommands();
+  RegisterHostCreateCommands();
+  RegisterWindowCommands();
+  RegisterDialogCommands();
+  RegisterGraphicsCommands();
+  RegisterRender3DCommands();
+  RegisterFileCommands();
+  RegisterControlCommands();
+}
+
+// The command line without its double quotes, and without one blank that then ends it.
+std::string FileNameFromCommandLine(std::string commandLine) {
+  std::erase(commandLine, '"');
+  if (!commandLine.empty() && commandLine.back() == ' ') commandLine.pop_back();
+  return CutText(commandLine, kFileNameLimit);
+}
+
+void SetDefaults(std::string scriptText, const std::string& commandLine) {
+  host.main.reset();
+  host = HostState{};
+  ResetEngine(std::move(scriptText), &qtHost);
+  screens = ScreenState{};
+  controls.count = 0;
+  const QSize screen = metrics::ScreenSize();
+  engine.system.scrX = screen.width();
+  engine.system.scrY = screen.height();
+  engine.system.winX = screen.width() - 80;
+  engine.system.winY = screen.height() - 80;
+  engine.system.winL = 40;
+  engine.system.winT = 40;
+  SetCurrentFileName(FileNameFromCommandLine(commandLine));
+  RegisterAllCommands();
+}
+
+// The allowances of menu, caption and scroll bars, as the window's outer size counts them.
+void AdjustWindowSize() {
+  if (host.menuCount > 0) engine.system.winY += metrics::MenuHeight() + metrics::kBorderY;
+  if (!MainWindowHasCaption()) engine.system.winY -= metrics::kCaption + metrics::kBorderY;
+  if (host.scrollRangeH != 0) engine.system.winY += metrics::HorizontalScrollHeight();
+  if (host.scrollRangeV != 0) engine.system.winX += metrics::VerticalScrollWidth();
+}
+
+// A box or dialog that closed over the windows: each repaints the part it covered.
+void RepaintCovered(const QRect& coveredOnScreen) {
+  if (host.destroyed) return;
+  if (MainWindow* frame = MainFrame(); frame && host.main->client) {
+    frame->ScheduleRepaint(coveredOnScreen.translated(-host.main->client->mapToGlobal(QPoint(0, 0))));
+  }
+  if (DialogWindow* frame = DialogFrame(); frame && dialog.window->client) {
+    frame->ScheduleRepaint(coveredOnScreen.translated(-dialog.window->client->mapToGlobal(QPoint(0, 0))));
+  }
+}
+
+void ReleaseStores() {
+  ReleaseControls(0);
+  ResetPacks();
+  CloseByteFile();
+}
+
+}  // namespace
+
+const RunOptions& CurrentRunOptions() { return runtime.options; }
+
+bool StartRuntime(std::string scriptText, std::string commandLine, RunOptions runOptions) {
+  runtime = RuntimeState{std::move(runOptions)};
+  SetDefaults(std::move(scriptText), commandLine);
+  const Position create = FindSection("CREATE");
+  if (engine.errorNumber == kErrSectionNotFound) {
+    SetError(kNoError);
+  } else {
+    RunCreatePass(create, createCommands, "CREATE");
+  }
+  if (ErrorPending()) {
+    ReleaseStores();
+    ShowMessageBox(nullptr, texts::kProgramError, texts::kErrorCaption, kMbOk);
+    return false;
+  }
+  AdjustWindowSize();
+  SetModalClosedHook(RepaintCovered);
+  host.main = std::make_unique<Window>();
+  auto* frame = new MainWindow(host.main.get());
+  frame->show();
+  if (runtime.options.quitAfterMs > 0) StartUnattendedQuit(runtime.options.quitAfterMs);
+  return true;
+}
+
+void ShutDown() {
+  if (host.destroyed) return;
+  const std::string& screenshot = runtime.options.screenshotPath;
+  if (!screenshot.empty() && host.main) host.main->screen.save(QString::fromStdString(screenshot), "PNG");
+  CloseDialogForShutdown();
+  host.destroyed = true;
+  CloseByteFile();
+  if (MainWindow* frame = MainFrame()) {
+    frame->StopTimer();
+    frame->deleteLater();
+  }
+  host.timerPeriod = 0;
+  ReleaseOffscreen();
+  ReleaseControls(0);
+  ResetPacks();
+  QCoreApplication::exit(0);
+}
+
+// Variables in creation order, then the error number, for script authors' unattended runs.
+void FinishRuntime() {
+  if (!runtime.options.dumpVars || runtime.reported) return;
+  runtime.reported = true;
+  for (int v = 0; v < variables.Count(); ++v) {
+    const std::string_view name = variables.Name(v);
+    const uint32_t rows = variables.Rows(v), columns = variables.Columns(v);
+    const bool plain = rows == 1 && columns == 1;
+    for (uint32_t r = 0; r < rows; ++r) {
+      for (uint32_t c = 0; c < columns; ++c) {
+        const double value = *variables.Element(v, r, c);
+        if (plain) {
+          std::printf("%.*s=%.9g\n", static_cast<int>(name.size()), name.data(), value);
+        } else {
+          std::printf("%.*s(%u,%u)=%.9g\n", static_cast<int>(name.size()), name.data(), r, c, value);
+        }
+      }
+    }
+  }
+  std::printf("error=%d\n", engine.errorNumber);
+  std::fflush(stdout);
+}
+
+}  // namespace rokuro

@@ -1,0 +1,30 @@
+// Starting and ending the run-time: start-up with the CREATE pass, the main window, shutdown.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace rokuro {
+
+struct RunOptions {
+  bool trace = false;           // each section run and each failure on standard error
+  std::string screenshotPath;   // PNG of the main window's client area, written just before it goes
+  int quitAfterMs = 0;          // unattended runs: answer boxes and ask to close after this long
+  bool dumpVars = false;        // print every variable and the error number when the program ends
+};
+
+// Sets the defaults, runs CREATE, and opens the main window (which runs INIT). False when start-up
+// failed; the user has been told. `commandLine` is the program path and its arguments joined by
+// single blanks, in code page 932.
+bool StartRuntime(std::string scriptText, std::string commandLine, RunOptions options = {});
+
+// Releases everything of the main window; called when it is destroyed. The event loop ends.
+void ShutDown();
+
+// Called once the program's event loop has returned: the options' final reports.
+void FinishRuntime();
+
+// The current options, for the host's observers.
+const RunOptions& CurrentRunOptions();
+
+}  // namespace rokuro

@@ -1,0 +1,99 @@
+// Run-time commands on the window of the run.
+#include "host/window_commands.h"
+
+#include <QAction>
+
+#include "engine/arguments.h"
+#include "engine/command_table.h"
+#include "engine/engine_state.h"
+#include "engine/error_number.h"
+#include "host/host_state.h"
+#include "host/main_window.h"
+#include "platform/metrics.h"
+#include "platform/qt_text.h"
+
+namespace rokuro {
+
+namespace {
+
+// The allowances follow the main window's menu and style, even for a dialog box.
+void SetWinSize(Window* window, std::string_view args) {
+  int32_t size[2] = {};
+  IntArgs(window, args, 0, 1, size);
+  if (!window || !window->frame) return;
+  int outerWidth = size[0] + 2 * metrics::kBorderX;
+  int outerHeight = size[1] + metrics::kCaption + metrics::kBorderY;
+  if (host.menuCount > 0) outerHeight += metrics::MenuHeight() + metrics::kBorderY;
+  if (!MainWindowHasCaption()) outerHeight -= metrics::kCaption + metrics::kBorderY;
+  const bool ownMenu = !window->dialog && MainFrame() && MainFrame()->Menus();
+  const bool captioned = window->dialog || MainWindowHasCaption();
+  window->frame->resize(FrameSizeFromOuter(outerWidth, outerHeight, captioned, ownMenu));
+}
+
+void SetWinPos(Window* window, std::string_view args) {
+  int32_t values[3] = {};
+  IntArgs(window, args, 0, 2, values);
+  if (!window || !window->frame) return;
+  QWidget* frame = window->frame;
+  frame->move(values[0], values[1]);
+  const bool topmost = values[2] == 1;
+  if (frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != topmost) {
+    const bool visible = frame->isVisible();
+    frame->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (visible) frame->show();
+  }
+}
+
+void SetCaption(Window* window, std::string_view args) {
+  const std::string text = CutText(engine.host->ResolveText(window, TextArg(args, 0)), kRunCaptionLimit);
+  if (window && window->frame) window->frame->setWindowTitle(ToQString(text));
+}
+
+// Every item of the menu bar is searched; an item's state is replaced as a whole.
+void SetMenuStyle(Window* window, std::string_view args) {
+  int32_t state[3] = {};
+  IntArgs(window, args, 1, 2, state);
+  const std::string_view name = TextArg(args, 0);
+  int found = 0;
+  for (int id = 1; id < host.nextItemId && !found; ++id) {
+    if (host.items[id].section == name) found = id;
+  }
+  if (!found) {
+    SetError(kErrNoMenuItem);
+    return;
+  }
+  MenuItem& item = host.items[found];
+  item.checked = state[1] == 1;
+  item.enabled = state[2] != 1;
+  MainWindow* frame = MainFrame();
+  if (!frame || !frame->Menus()) return;
+  for (QAction* action : frame->Menus()->findChildren<QAction*>()) {
+    if (action->data().toInt() != found) continue;
+    action->setCheckable(item.checked);
+    action->setChecked(item.checked);
+    action->setEnabled(item.enabled);
+  }
+}
+
+const CommandEntry kWindowCommands[] = {
+    {"SetWinSize", SetWinSize},
+    {"SetWinPos", SetWinPos},
+    {"SetCaption", SetCaption},
+    {"SetMenuStyle", SetMenuStyle},
+};
+
+}  // namespace
+
+bool MainWindowHasCaption() { return host.windowStyle == 0 || host.windowStyle == 2; }
+
+QSize FrameSizeFromOuter(int outerWidth, int outerHeight, bool captioned, bool ownMenu) {
+  int width = outerWidth - 2 * metrics::kBorderX;
+  int height = outerHeight;
+  if (captioned) height -= metrics::kCaption + metrics::kBorderY;
+  if (ownMenu) height -= metrics::kBorderY;
+  return QSize(std::max(width, 0), std::max(height, 0));
+}
+
+void RegisterWindowCommands() { runCommands.Register(kWindowCommands); }
+
+}  // namespace rokuro

@@ -1,0 +1,71 @@
+// Open and save dialogs on QFileDialog.
+#include "platform/file_dialog.h"
+
+#include <QFileDialog>
+
+#include <utility>
+
+#include "platform/qt_text.h"
+
+namespace rokuro {
+
+namespace {
+
+FileDialogAnswerer& Answerer() {
+  static FileDialogAnswerer answerer;
+  return answerer;
+}
+
+// Letters match either case: "*.BMP" finds a.bmp, as the scripts' own platform would.
+QString CaseFreeWildcard(const QString& wildcard) {
+  if (wildcard == QLatin1String("*.*")) return QStringLiteral("*");  // every file, with or without a dot
+  QString converted;
+  for (const QChar c : wildcard) {
+    const QChar lower = c.toLower(), upper = c.toUpper();
+    if (c.isLetter() && lower != upper) {
+      converted += u'[';
+      converted += lower;
+      converted += upper;
+      converted += u']';
+    } else {
+      converted += c;
+    }
+  }
+  return converted;
+}
+
+std::optional<QString> RunDialog(const FileDialogRequest& request) {
+  QFileDialog dialog(request.owner, request.title);
+  // Details off before the filters go in: the list shows the descriptions as the script wrote them.
+  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(request.kind == FileDialogKind::kSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setNameFilters(request.nameFilters);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.first();
+}
+
+}  // namespace
+
+QString NameFilter(std::string_view description, std::string_view pattern) {
+  QStringList wildcards;
+  for (const QString& wildcard : ToQString(pattern).split(u';', Qt::SkipEmptyParts)) {
+    const QString trimmed = wildcard.trimmed();
+    if (!trimmed.isEmpty()) wildcards << CaseFreeWildcard(trimmed);
+  }
+  return ToQString(description) + QStringLiteral(" (") + wildcards.join(u' ') + u')';
+}
+
+std::optional<std::string> ShowFileDialog(QWidget* owner, FileDialogKind kind, std::string_view title,
+                                          const QStringList& nameFilters) {
+  const FileDialogRequest request{owner, kind, ToQString(title), nameFilters};
+  const std::optional<QString> chosen = Answerer() ? Answerer()(request) : RunDialog(request);
+  if (!chosen || chosen->isEmpty()) return std::nullopt;
+  return FromQString(*chosen);
+}
+
+void SetFileDialogAnswerer(FileDialogAnswerer answerer) { Answerer() = std::move(answerer); }
+
+}  // namespace rokuro

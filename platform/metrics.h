@@ -1,0 +1,20 @@
+// The system metrics of the window-size arithmetic. There is no frame of the run-time's own (the
+// window manager draws it), so the border and caption allowances are constants chosen so that what
+// SetWinSize adds, window creation takes away again: a window asked for as w x h gets a client area
+// of exactly w x h. The menu bar and scroll bars are real Qt widgets and report their own sizes.
+#pragma once
+
+#include <QSize>
+
+namespace rokuro::metrics {
+
+inline constexpr int kBorderX = 1;   // SM_CXBORDER
+inline constexpr int kBorderY = 1;   // SM_CYBORDER
+inline constexpr int kCaption = 19;  // SM_CYCAPTION
+
+int MenuHeight();             // SM_CYMENU: the height of a menu bar
+int HorizontalScrollHeight();  // SM_CYVTHUMB: the height of a horizontal scroll bar
+int VerticalScrollWidth();     // SM_CXHTHUMB: the width of a vertical scroll bar
+QSize ScreenSize();            // SM_CXSCREEN, SM_CYSCREEN: the primary screen
+
+}  // namespace rokuro::metrics
