@@ -1,0 +1,23 @@
+// Test helpers: files named after the running test, and running a built program with its output captured.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rokuro::test {
+
+// A path in the test's temporary folder, unique to the running test (tests run in parallel).
+std::string TestPath(std::string_view suffix);
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, std::string_view bytes);
+
+struct ProgramRun {
+  int status = -1;  // the exit status; the shell turns a crash into 128 + the signal number
+  std::string out;
+  std::string err;
+};
+
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+}  // namespace rokuro::test

@@ -1,0 +1,18 @@
+// rokuro-script check FILE: findings on standard error; the exit status says whether there were any.
+#include "check.h"
+#include "command_support.h"
+#include "subcommand.h"
+
+namespace rokuro {
+
+int CheckCommand(Arguments arguments) {
+  if (arguments.size() != 1) return UsageError("check FILE");
+  const std::string_view path = arguments[0];
+  const std::optional<SourceFile> source = ReadSourceOrReport(kProgram, path);
+  if (!source) return kExitFailure;
+  const std::vector<Finding> findings = Check(*source);
+  ReportFindings(path, findings);
+  return findings.empty() ? kExitClean : kExitFindings;
+}
+
+}  // namespace rokuro

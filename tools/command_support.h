@@ -1,0 +1,27 @@
+// What the command-line programs share: exit statuses, reading a source with a message, printing findings.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "finding.h"
+#include "source_file.h"
+
+namespace rokuro {
+
+inline constexpr int kExitClean = 0;
+inline constexpr int kExitFindings = 1;  // findings, or errors that stop a build
+inline constexpr int kExitFailure = 2;   // bad usage, or a file that cannot be read or written
+
+// Reads the source; on failure prints "PROGRAM: cannot read FILE: reason" on standard error.
+std::optional<SourceFile> ReadSourceOrReport(std::string_view program, std::string_view path);
+
+// Prints each finding on standard error; true when one of them is an error.
+bool ReportFindings(std::string_view path, std::span<const Finding> findings);
+
+// Prints "PROGRAM: message" on standard error and returns kExitFailure.
+int Fail(std::string_view program, std::string_view message);
+
+}  // namespace rokuro

@@ -1,0 +1,60 @@
+// rokuro-script: the script author's tool. main picks the subcommand from the table below.
+#include <algorithm>
+#include <iomanip>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "command_support.h"
+#include "subcommand.h"
+
+namespace rokuro {
+
+namespace {
+
+constexpr Subcommand kSubcommands[] = {
+    {"compact", "compact FILE", "write the run-time form of FILE to standard output", CompactCommand},
+    {"check", "check FILE", "report what the run-time form of FILE would get wrong", CheckCommand},
+};
+
+void PrintHelp(std::ostream& out) {
+  out << "usage: " << kProgram << " COMMAND ARGUMENTS...\n\ncommands:\n";
+  for (const Subcommand& command : kSubcommands) {
+    out << "  " << std::left << std::setw(14) << command.usage << "  " << command.summary << '\n';
+  }
+  out << "\n"
+         "FILE is script source: code page 932, or UTF-8, which is converted.\n"
+         "Findings go to standard error, one a line: FILE:LINE:COLUMN: error|warning: message.\n"
+         "Lines and columns count from 1; a column counts characters (a double-byte character or a\n"
+         "tab is one column).\n"
+         "\n"
+         "exit status: 0 clean; 1 findings (check), or characters that code page 932 cannot hold\n"
+         "(compact); 2 bad usage or a file that cannot be read.\n";
+}
+
+}  // namespace
+
+int UsageError(std::string_view usage) {
+  std::cerr << "usage: " << kProgram << ' ' << usage << "\n(" << kProgram << " --help lists the commands)"
+            << std::endl;
+  return kExitFailure;
+}
+
+}  // namespace rokuro
+
+int main(int argc, char** argv) {
+  using namespace rokuro;
+  const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+  if (arguments.empty()) {
+    PrintHelp(std::cerr);
+    return kExitFailure;
+  }
+  if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
+    PrintHelp(std::cout);
+    return kExitClean;
+  }
+  for (const Subcommand& command : kSubcommands) {
+    if (command.name == arguments[0]) return command.run(Arguments(arguments).subspan(1));
+  }
+  return Fail(kProgram, "unknown command '" + std::string(arguments[0]) + "' (--help lists the commands)");
+}
