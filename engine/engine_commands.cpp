@@ -10,6 +10,7 @@
 #include "engine_state.h"
 #include "evaluator.h"
 #include "limits.h"
+#include "script_text.h"
 #include "texts.h"
 #include "variable_store.h"
 
@@ -22,16 +23,7 @@ constexpr double kDegree = 0.01745329251994;
 
 // A text argument after text resolution, cut to the 512-byte command buffer at a character edge.
 std::string ResolvedCommandText(Window* window, std::string_view args) {
-  std::string text = engine.host->ResolveText(window, TextArg(args, 0));
-  size_t fits = 0;
-  for (size_t i = 0; i < text.size();) {
-    const size_t width = IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
-    if (i + width > static_cast<size_t>(kStatementSize - 1)) break;
-    i += width;
-    fits = i;
-  }
-  text.resize(std::min(fits, text.size()));
-  return text;
+  return CutText(engine.host->ResolveText(window, TextArg(args, 0)), kStatementSize - 1);
 }
 
 void Beep(Window* window, std::string_view args) {

@@ -1,6 +1,7 @@
 // Section lookup and the brace and statement scanners.
 #include "script_text.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine_state.h"
@@ -14,6 +15,16 @@ static_assert(StatementBuffer::kCapacity == kStatementSize - 1);
 void ScriptText::Assign(std::string text) {
   text.resize(std::strlen(text.c_str()));
   bytes_ = std::move(text);
+}
+
+std::string CutText(std::string_view text, size_t limit) {
+  size_t end = 0;
+  for (size_t i = 0; i < text.size();) {
+    i += IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+    if (i > limit) break;
+    end = std::min(i, text.size());
+  }
+  return std::string(text.substr(0, end));
 }
 
 namespace {

@@ -1,0 +1,14 @@
+// The graphics subsystem as the host sees it: start-up defaults and command registration.
+#pragma once
+
+namespace rokuro {
+
+// Start-up defaults of screens and text settings, set before CREATE runs: screen 1 selected, no
+// screen 0, white window background, face "ＭＳ 明朝", style 0.
+void ResetGraphicsState();
+
+// Registers the drawing, text and screen commands into the run-time command table, and SubScreen
+// and SetWinColor into the main window's CREATE table.
+void RegisterGraphicsCommands();
+
+}  // namespace rokuro

@@ -1,0 +1,38 @@
+// GetPixelR, GetPixelG, GetPixelB: statements and value functions alike.
+#include "engine/arguments.h"
+#include "engine/engine_state.h"
+#include "graphics/command_tables.h"
+#include "graphics/screens.h"
+
+namespace rokuro {
+
+namespace {
+
+// The platform's invalid colour has every bit set: a point off the surface, or screen 0 that does
+// not exist, reads 255 in each channel.
+constexpr int kInvalidChannel = 255;
+
+// (x, y) on the selected screen; the channel becomes the value and ANSWER.
+template <int (*channel)(QRgb)>
+void GetPixel(Window* window, std::string_view args) {
+  int32_t a[2];
+  IntArgs(window, args, 0, 1, a);
+  if (ErrorPending()) return;
+  const QImage* surface = DrawingSurface(window);
+  int value = kInvalidChannel;
+  if (surface && surface->rect().contains(a[0], a[1])) value = channel(surface->pixel(a[0], a[1]));
+  engine.valueResult = value;
+  engine.system.answer = value;
+}
+
+const CommandEntry kPixelCommands[] = {
+    {"GetPixelR", GetPixel<qRed>, kStatementAndValue},
+    {"GetPixelG", GetPixel<qGreen>, kStatementAndValue},
+    {"GetPixelB", GetPixel<qBlue>, kStatementAndValue},
+};
+
+}  // namespace
+
+std::span<const CommandEntry> PixelCommands() { return kPixelCommands; }
+
+}  // namespace rokuro

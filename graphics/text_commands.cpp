@@ -1,0 +1,84 @@
+// SetFont and the four text-writing commands.
+#include <optional>
+#include <string>
+
+#include "engine/arguments.h"
+#include "engine/engine_state.h"
+#include "engine/number_text.h"
+#include "graphics/colours.h"
+#include "graphics/command_tables.h"
+#include "graphics/screens.h"
+#include "graphics/text_output.h"
+
+namespace rokuro {
+
+namespace {
+
+// SetFont(face text*, style): the face after text resolution, the style's low 8 bits.
+void SetFont(Window* window, std::string_view args) {
+  const std::string face = engine.host->ResolveText(window, TextArg(args, 0));
+  int32_t a[2];
+  IntArgs(window, args, 1, 1, a);
+  if (ErrorPending()) return;
+  textSettings.face = FaceName(face);
+  textSettings.style = static_cast<uint8_t>(a[1]);
+}
+
+// What the writing commands share, a[0..5] being x, y, angle, w, h, c: the selected screen goes into
+// transparent background mode (screen 0 keeps it), and the text is drawn in colour c. A colour
+// outside the table draws nothing and changes nothing.
+void WriteText(Window* window, const int32_t* a, std::string_view text) {
+  QImage* surface = DrawingSurface(window);
+  const std::optional<QRgb> colour = TableColour(a[5]);
+  if (ErrorPending() || !surface || !colour) return;
+  if (surface == &screens.offscreen) screens.offscreenTransparent = true;
+  const QFont font = TextFont(textSettings.face, textSettings.style, a[3], a[4]);
+  SurfaceChanged(window, DrawText(*surface, font, {a[0], a[1], a[2]}, *colour, text));
+}
+
+// Print(x, y, a, w, h, c, text*).
+void Print(Window* window, std::string_view args) {
+  int32_t a[6];
+  IntArgs(window, args, 0, 5, a);
+  const std::string text = engine.host->ResolveText(window, TextArg(args, 6));
+  WriteText(window, a, text);
+}
+
+// PrintCode(x, y, a, w, h, c, code): the one byte code mod 256; 0 is an empty text.
+void PrintCode(Window* window, std::string_view args) {
+  int32_t a[7];
+  IntArgs(window, args, 0, 6, a);
+  const char code = static_cast<char>(a[6] & 0xff);
+  WriteText(window, a, code ? std::string(1, code) : std::string());
+}
+
+// PrintKJCode(x, y, a, w, h, c, first, second): lead and trail byte of one double-byte character;
+// nothing when the first is 0, the first alone when only the second is 0.
+void PrintKJCode(Window* window, std::string_view args) {
+  int32_t a[8];
+  IntArgs(window, args, 0, 7, a);
+  const char bytes[] = {static_cast<char>(a[6] & 0xff), static_cast<char>(a[7] & 0xff), 0};
+  WriteText(window, a, bytes);
+}
+
+// PrintData(x, y, a, w, h, c, digits, value): the number text of a real value.
+void PrintData(Window* window, std::string_view args) {
+  int32_t a[7];
+  IntArgs(window, args, 0, 6, a);
+  const double value = RealArg(window, args, 7);
+  WriteText(window, a, NumberText(value, a[6]));
+}
+
+const CommandEntry kTextCommands[] = {
+    {"SetFont", SetFont},
+    {"Print", Print},
+    {"PrintCode", PrintCode},
+    {"PrintKJCode", PrintKJCode},
+    {"PrintData", PrintData},
+};
+
+}  // namespace
+
+std::span<const CommandEntry> TextCommands() { return kTextCommands; }
+
+}  // namespace rokuro

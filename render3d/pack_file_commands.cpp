@@ -1,0 +1,76 @@
+// The pack-file commands, on the open byte file.
+#include "render3d/pack_file_commands.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/arguments.h"
+#include "engine/command_table.h"
+#include "engine/engine_state.h"
+#include "engine/error_number.h"
+#include "files/byte_file.h"
+#include "render3d/pack_file_format.h"
+#include "render3d/pack_table.h"
+
+namespace rokuro {
+
+namespace {
+
+// The created pack of integer argument 0; the checks run in the order 40, then 5.
+Pack* PackForFile(Window* window, std::string_view args) {
+  int32_t n = 0;
+  IntArgs(window, args, 0, 0, &n);
+  if (ErrorPending()) return nullptr;
+  Pack* pack = FindPack(n);
+  if (!pack || !pack->Created()) {
+    SetError(kErrPackNumber);
+    return nullptr;
+  }
+  if (!ByteFileIsOpen()) {
+    SetError(kErrNoOpenFile);
+    return nullptr;
+  }
+  return pack;
+}
+
+}  // namespace
+
+// A write that fails sets no error, as a WriteFile into a file open for reading does not.
+void Save3DPack(Window* window, std::string_view args) {
+  const Pack* pack = PackForFile(window, args);
+  if (!pack || pack->count == 0) return;
+  WriteByteFileAtCurrent(EncodePackValues(pack->Triangles()));
+}
+
+void Load3DPack(Window* window, std::string_view args) {
+  Pack* pack = PackForFile(window, args);
+  if (!pack) return;
+  const int64_t length = ByteFileLength();
+  if (length > int64_t{kFileBytesPerTriangle} * pack->TriangleCapacity()) {
+    SetError(kErrPackFull);
+    return;
+  }
+  // A file whose length cannot be told, or that gives fewer bytes than it holds (one open for
+  // writing), cannot be read: the pack keeps its triangles instead of taking stale values.
+  std::vector<uint8_t> bytes(length > 0 ? static_cast<size_t>(length) : 0);
+  if (length < 0 || ReadByteFileAt(0, bytes) != bytes.size()) {
+    SetError(kErrFileOpen);
+    return;
+  }
+  // The values of a trailing part triangle are read into the block but not counted.
+  DecodePackValues(bytes, {pack->values.get(), static_cast<size_t>(pack->capacity)});
+  pack->count = static_cast<int32_t>(length / kFileBytesPerTriangle);
+}
+
+namespace {
+
+const CommandEntry kPackFileCommands[] = {
+    {"Save3DPack", Save3DPack},
+    {"Load3DPack", Load3DPack},
+};
+
+}  // namespace
+
+void RegisterPackFileCommands() { runCommands.Register(kPackFileCommands); }
+
+}  // namespace rokuro

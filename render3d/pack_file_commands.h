@@ -1,0 +1,18 @@
+// Save3DPack and Load3DPack: packs to and from the open byte file.
+#pragma once
+
+#include <string_view>
+
+#include "engine/window.h"
+
+namespace rokuro {
+
+// n: writes the triangles of pack n at the open file's current position.
+void Save3DPack(Window* window, std::string_view args);
+// n: replaces the triangles of pack n with those of the whole open file; its turn and move stay.
+void Load3DPack(Window* window, std::string_view args);
+
+// Both commands into the run-time table.
+void RegisterPackFileCommands();
+
+}  // namespace rokuro
