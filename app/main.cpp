@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/builtin_script.h"
+#include "app/program_icon.h"
 #include "host/runtime.h"
 #include "platform/cp932.h"
 #include "platform/fonts.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   commandLine = rokuro::Utf8ToCp932(commandLine);
   QApplication application(argc, argv);
   rokuro::InstallFontSubstitutions();
+  QApplication::setWindowIcon(rokuro::ProgramIcon());
   if (!rokuro::StartRuntime(std::string(rokuro::kBuiltinScript, rokuro::kBuiltinScriptSize), commandLine)) return 0;
   application.exec();
   rokuro::FinishRuntime();

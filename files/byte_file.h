@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace rokuro {
 
@@ -24,5 +25,18 @@ size_t ReadByteFileAt(int64_t offset, std::span<uint8_t> out);
 bool WriteByteFileAtCurrent(std::span<const uint8_t> bytes);
 // Closes the open file, if any.
 void CloseByteFile();
+
+// Opening and positioned writes, for the file commands. Names are code page 932; only regular files
+// open (a folder is no byte file, and a pipe or device could stall the one thread).
+
+// Opens the file for reading, or creates or empties it for writing; false when it cannot be opened
+// or a file is open already.
+bool OpenByteFile(std::string_view cp932Path, ByteFileMode mode);
+// Writes the bytes at `offset` and moves past them; false, with nothing written, for a negative offset
+// or whenever WriteByteFileAtCurrent would refuse.
+bool WriteByteFileAt(int64_t offset, std::span<const uint8_t> bytes);
+// Length of any regular file in bytes, -1 when it cannot be opened for reading. The open byte file
+// is not touched.
+int64_t FileLengthOf(std::string_view cp932Path);
 
 }  // namespace rokuro

@@ -80,6 +80,12 @@ void OnCommand(int id, int code) {
   RunSection(record.parent ? record.parent : Main(), record.name);
 }
 
+void OnControlScrolled(int index) {
+  if (host.destroyed || index < 0 || index >= controls.count) return;
+  const ControlRecord& record = controls.records[index];
+  RunSection(record.parent ? record.parent : Main(), record.name);
+}
+
 void OnWindowScroll(bool horizontal, int code, int thumb) {
   if (code != 0 && code != 1 && code != 4) return;
   int32_t& position = horizontal ? engine.system.scrollH : engine.system.scrollV;

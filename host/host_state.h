@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/script_text.h"
 #include "host/window.h"
 
 namespace rokuro {
@@ -55,8 +56,5 @@ struct HostState {
 };
 
 extern HostState host;
-
-// Cuts a code page 932 text to at most `limit` bytes without splitting a double-byte character.
-std::string CutText(std::string_view text, size_t limit);
 
 }  // namespace rokuro

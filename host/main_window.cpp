@@ -27,6 +27,7 @@ void SetMainScrollPosition(bool horizontal, int position) {
 
 MainWindow::MainWindow(Window* window) : window_(window) {
   window->frame = this;
+  window->background = screens.windowBackground;
   setAttribute(Qt::WA_QuitOnClose, false);
   ApplyStyle();
   setWindowTitle(ToQString(host.caption));

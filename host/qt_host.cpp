@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "controls/control_commands.h"
+#include "controls/control_lookup.h"
 #include "files/byte_file.h"
 #include "files/file_state.h"
 #include "host/host_state.h"
@@ -56,10 +57,12 @@ void QtHost::OpenHelp(std::string_view helpFile) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Cp932ToUtf8(helpFile))));
 }
 
+// A control's name comes first: a single-line edit box stands for its text; FILE_NAME, when no
+// control has that name, for the current file name.
 std::string QtHost::ResolveText(Window*, std::string_view text) {
-  if (text == "FILE_NAME") return CurrentFileName();
   std::string resolved;
   if (ResolveControlText(text, resolved)) return resolved;
+  if (text == "FILE_NAME" && FindControlQuietly(text) < 0) return CurrentFileName();
   return std::string(text);
 }
 

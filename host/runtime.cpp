@@ -24,6 +24,7 @@
 #include "host/create_commands.h"
 #include "host/create_pass.h"
 #include "host/dialog_box.h"
+#include "host/event_dispatch.h"
 #include "host/host_state.h"
 #include "host/main_window.h"
 #include "host/qt_host.h"
@@ -31,6 +32,7 @@
 #include "host/window_commands.h"
 #include "platform/message_box.h"
 #include "platform/metrics.h"
+#include "render3d/pack_file_commands.h"
 #include "render3d/render3d_commands.h"
 
 namespace rokuro {
@@ -52,6 +54,7 @@ void RegisterAllCommands() {
   RegisterDialogCommands();
   RegisterGraphicsCommands();
   RegisterRender3DCommands();
+  RegisterPackFileCommands();
   RegisterFileCommands();
   RegisterControlCommands();
 }
@@ -67,8 +70,11 @@ void SetDefaults(std::string scriptText, const std::string& commandLine) {
   host.main.reset();
   host = HostState{};
   ResetEngine(std::move(scriptText), &qtHost);
-  screens = ScreenState{};
-  controls.count = 0;
+  ResetGraphicsState();
+  ReleaseControls(0);
+  controls.notify = [](int index, int code) { OnCommand(kFirstControlId + index, code); };
+  controls.scrolled = OnControlScrolled;
+  ResetPacks();
   const QSize screen = metrics::ScreenSize();
   engine.system.scrX = screen.width();
   engine.system.scrY = screen.height();

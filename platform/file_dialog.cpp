@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "platform/message_box.h"
 #include "platform/qt_text.h"
 
 namespace rokuro {
@@ -41,7 +42,9 @@ std::optional<QString> RunDialog(const FileDialogRequest& request) {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setAcceptMode(request.kind == FileDialogKind::kSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setNameFilters(request.nameFilters);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const int outcome = dialog.exec();
+  ReportModalClosed(dialog.frameGeometry());
+  if (outcome != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
   return chosen.first();

@@ -15,6 +15,8 @@ namespace {
 constexpr Subcommand kSubcommands[] = {
     {"compact", "compact FILE", "write the run-time form of FILE to standard output", CompactCommand},
     {"check", "check FILE", "report what the run-time form of FILE would get wrong", CheckCommand},
+    {"run", "run FILE [options]", "run FILE in the run-time (--trace, --screenshot PNG, --quit-after MS, --dump-vars)",
+     RunCommand},
 };
 
 void PrintHelp(std::ostream& out) {
@@ -28,8 +30,15 @@ void PrintHelp(std::ostream& out) {
          "Lines and columns count from 1; a column counts characters (a double-byte character or a\n"
          "tab is one column).\n"
          "\n"
-         "exit status: 0 clean; 1 findings (check), or characters that code page 932 cannot hold\n"
-         "(compact); 2 bad usage or a file that cannot be read.\n";
+         "run options: --trace prints each section run and each failure on standard error;\n"
+         "--screenshot PNG saves the main window's client area just before it closes; --quit-after MS\n"
+         "answers open boxes and asks the window to close after MS, again after 2 MS, and ends the\n"
+         "program after 3 MS; --dump-vars prints every variable and the error number at the end.\n"
+         "Arguments after -- follow FILE on the script's command line (FILE_NAME starts from it).\n"
+         "\n"
+         "exit status: 0 clean; 1 findings (check), characters that code page 932 cannot hold\n"
+         "(compact), or a script that ended with an error (run); 2 bad usage or a file that cannot be\n"
+         "read.\n";
 }
 
 }  // namespace

@@ -23,5 +23,6 @@ int UsageError(std::string_view usage);
 
 int CompactCommand(Arguments arguments);
 int CheckCommand(Arguments arguments);
+int RunCommand(Arguments arguments);
 
 }  // namespace rokuro

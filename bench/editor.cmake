@@ -1,0 +1,5 @@
+if(TARGET rokuro_host)
+  rokuro_embed_script(editor_bench_script ${PROJECT_SOURCE_DIR}/app/editor.rks editor_bench_script.cpp)
+  add_executable(editor_bench ${CMAKE_CURRENT_LIST_DIR}/editor_bench.cpp ${editor_bench_script})
+  target_link_libraries(editor_bench PRIVATE rokuro_host benchmark::benchmark)
+endif()

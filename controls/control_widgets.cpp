@@ -1,0 +1,58 @@
+// Edit boxes that report their focus, and the multi-line box's clipboard text.
+#include "controls/control_widgets.h"
+
+#include <QFocusEvent>
+#include <QMimeData>
+#include <QTextCursor>
+
+#include "controls/edit_encoding.h"
+#include "controls/notifications.h"
+
+namespace rokuro {
+
+namespace {
+
+// A popup menu taking the focus for a moment is no focus change of the box.
+void ReportFocus(int index, const QObject* box, const QFocusEvent* event, int code) {
+  if (event->reason() != Qt::PopupFocusReason) Notify(index, box, code);
+}
+
+}  // namespace
+
+EditLine::EditLine(int index, const QString& text, QWidget* parent) : QLineEdit(text, parent), index_(index) {}
+
+void EditLine::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  ReportFocus(index_, this, event, kNotifyFocusIn);
+}
+
+void EditLine::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  ReportFocus(index_, this, event, kNotifyFocusOut);
+}
+
+EditArea::EditArea(int index, QWidget* parent) : QPlainTextEdit(parent), index_(index) {}
+
+void EditArea::focusInEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusInEvent(event);
+  ReportFocus(index_, this, event, kNotifyFocusIn);
+}
+
+void EditArea::focusOutEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusOutEvent(event);
+  ReportFocus(index_, this, event, kNotifyFocusOut);
+}
+
+// Line ends go to the clipboard as the platform's "\n"; a lone 13 or 10 as that character.
+QMimeData* EditArea::createMimeDataFromSelection() const {
+  QString text = textCursor().selectedText();
+  for (QChar& c : text) {
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == kLoneLf) c = u'\n';
+    if (c == kLoneCr) c = u'\r';
+  }
+  auto* data = new QMimeData;
+  data->setText(text);
+  return data;
+}
+
+}  // namespace rokuro

@@ -1,0 +1,53 @@
+// The Qt widgets of the control kinds that need behaviour of their own.
+#pragma once
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace rokuro {
+
+// A radio button or check box whose mark does not change by itself: a click only reports, and the
+// section it runs may set the mark.
+template <class Button>
+class FixedMarkButton : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  void nextCheckState() override {}
+};
+
+using FixedRadioButton = FixedMarkButton<QRadioButton>;
+using FixedCheckBox = FixedMarkButton<QCheckBox>;
+
+// A single-line edit box that reports gaining and losing the focus.
+class EditLine : public QLineEdit {
+ public:
+  EditLine(int index, const QString& text, QWidget* parent);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  int index_;
+};
+
+// A multi-line edit box that reports gaining and losing the focus, and copies its lone line-end
+// bytes to the clipboard as themselves.
+class EditArea : public QPlainTextEdit {
+ public:
+  EditArea(int index, QWidget* parent);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  QMimeData* createMimeDataFromSelection() const override;
+
+ private:
+  int index_;
+};
+
+}  // namespace rokuro

@@ -1,0 +1,239 @@
+// The edit-box commands. Texts go in by edit insertion, so that they build up at the caret; positions
+// and lengths are byte offsets of the code page 932 text, a line end counting as 13, 10.
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "controls/command_arguments.h"
+#include "controls/control_commands.h"
+#include "controls/control_lookup.h"
+#include "controls/edit_text.h"
+#include "engine/command_table.h"
+#include "engine/error_number.h"
+#include "engine/number_text.h"
+
+namespace rokuro {
+
+namespace {
+
+inline constexpr size_t kEditDataTextLimit = 511;  // GetEditData reads this much of the text
+
+// The edit box named by argument 0, when no error is pending.
+ControlRecord* EditBox(std::string_view args) {
+  ControlRecord* record = FindInFamily(TextArg(args, 0), KindFamily::kEdit);
+  return record && !ErrorPending() ? record : nullptr;
+}
+
+void SetEditText(Window* window, std::string_view args) {
+  const std::string text = ResolvedTextArgument(window, args, 1);
+  if (ControlRecord* record = EditBox(args)) InsertIntoEdit(*record, text);
+}
+
+// The one byte code modulo 256. A code whose low byte is 0 inserts nothing, which still replaces a
+// selection.
+void SetEditCode(Window* window, std::string_view args) {
+  const char byte = static_cast<char>(IntArgument(window, args, 1) & 0xFF);
+  if (ControlRecord* record = EditBox(args)) InsertIntoEdit(*record, std::string_view(&byte, byte != 0 ? 1 : 0));
+}
+
+void SetEditCodeRet(Window*, std::string_view args) {
+  if (ControlRecord* record = EditBox(args)) InsertIntoEdit(*record, "\r\n");
+}
+
+// The number text is not cut to a field: every digit asked for is written.
+void SetEditData(Window* window, std::string_view args) {
+  const double value = RealArg(window, args, 1);
+  const int32_t decimals = IntArgument(window, args, 2);
+  if (ControlRecord* record = EditBox(args)) InsertIntoEdit(*record, NumberText(value, decimals));
+}
+
+// Lower-case digits, no prefix; a negative value as the eight digits of its two's complement.
+void SetEditData16(Window* window, std::string_view args) {
+  const uint32_t value = static_cast<uint32_t>(IntArgument(window, args, 1));
+  char text[16];
+  const int length = std::snprintf(text, sizeof text, "%x", value);
+  if (ControlRecord* record = EditBox(args)) InsertIntoEdit(*record, std::string_view(text, length));
+}
+
+bool IsDigit(std::string_view text, size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; }
+
+// The number the text begins with, read as strtod reads it in the C locale: leading blanks, a sign,
+// digits with an optional fraction, an optional exponent (e or E, and d or D as this run-time's
+// strtod takes them). No digits give 0; hexadecimal, "inf" and "nan" are no numbers here.
+double LeadingNumber(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  std::string number;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+  bool anyDigit = false;
+  for (; IsDigit(text, i); ++i, anyDigit = true) number += text[i];
+  if (i < text.size() && text[i] == '.') {
+    number += text[i++];
+    for (; IsDigit(text, i); ++i, anyDigit = true) number += text[i];
+  }
+  if (!anyDigit) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+    size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+    if (IsDigit(text, j)) {
+      for (; IsDigit(text, j); ++j) exponent += text[j];
+      number += exponent;
+    }
+  }
+  // The text holds only digits, a sign, a point and an exponent, so the locale's decimal point is
+  // the one thing to fix.
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+  return strtod_l(number.c_str(), nullptr, cLocale);
+}
+
+void GetEditData(Window*, std::string_view args) {
+  ControlRecord* record = FindInFamily(TextArg(args, 0), KindFamily::kSingleLineEdit);
+  if (!record || ErrorPending()) return;
+  engine.valueResult = LeadingNumber(std::string_view(EditBytes(*record)).substr(0, kEditDataTextLimit));
+}
+
+// Lengths and positions count the whole text, however long; none wraps at 16 bits.
+void GetEditLength(Window*, std::string_view args) {
+  if (ControlRecord* record = EditBox(args)) engine.valueResult = static_cast<double>(EditBytes(*record).size());
+}
+
+// Bytes 128 to 255 read as -128 to -1.
+void GetEditCode(Window* window, std::string_view args) {
+  const int32_t position = IntArgument(window, args, 1);
+  ControlRecord* record = EditBox(args);
+  if (!record) return;
+  const std::string text = EditBytes(*record);
+  if (position < 0 || static_cast<size_t>(position) >= text.size()) {
+    SetError(kErrRange);
+    return;
+  }
+  engine.valueResult = static_cast<int8_t>(text[position]);
+}
+
+// Bytes first .. last of the source, both included, go into the destination; a last past the end
+// means the end. Source and destination may be one box.
+void GetEditText(Window* window, std::string_view args) {
+  int32_t range[3] = {};
+  IntArgs(window, args, 1, 2, range);
+  ControlRecord* source = FindControlRecord(TextArg(args, 0));
+  ControlRecord* destination = FindControlRecord(TextArg(args, 3));
+  if (!source || !destination) return;
+  if (!InFamily(source->kind, KindFamily::kEdit) || !InFamily(destination->kind, KindFamily::kEdit)) {
+    SetError(kErrControlKind);
+    return;
+  }
+  const int64_t first = range[1];
+  int64_t last = range[2];
+  if (last < first || first < 0) {
+    SetError(kErrRange);
+    return;
+  }
+  if (ErrorPending()) return;
+  const std::string text = EditBytes(*source);
+  const int64_t length = static_cast<int64_t>(text.size());
+  if (first >= length) return;
+  last = std::min(last, length - 1);
+  InsertIntoEdit(*destination, std::string_view(text).substr(first, last - first + 1));
+}
+
+// 1 when the box's bytes from the position on begin with the text. A position outside the text
+// (negative ones too) or an empty text gives 0.
+void CompEditText(Window* window, std::string_view args) {
+  const int32_t position = IntArgument(window, args, 1);
+  const std::string wanted = ResolvedTextArgument(window, args, 2);
+  ControlRecord* record = EditBox(args);
+  if (!record) return;
+  const std::string text = EditBytes(*record);
+  if (position < 0 || static_cast<size_t>(position) >= text.size() || wanted.empty()) return;
+  engine.valueResult = std::string_view(text).substr(position).starts_with(wanted) ? 1 : 0;
+}
+
+// Steps a character at a time from the start, so a match that would begin on the second byte of a
+// double-byte character is not found. A negative start, like an empty text, finds nothing: -1.
+void SearchEditText(Window* window, std::string_view args) {
+  const int32_t start = IntArgument(window, args, 1);
+  const std::string wanted = ResolvedTextArgument(window, args, 2);
+  ControlRecord* record = EditBox(args);
+  if (!record) return;
+  engine.valueResult = -1;
+  const std::string text = EditBytes(*record);
+  if (start < 0 || wanted.empty() || static_cast<size_t>(start) + wanted.size() > text.size()) return;
+  const std::string_view bytes = text;
+  for (size_t p = static_cast<size_t>(start); p < bytes.size(); p += IsLeadByte(static_cast<unsigned char>(bytes[p])) ? 2 : 1) {
+    if (bytes.substr(p).starts_with(wanted)) {
+      engine.valueResult = static_cast<double>(p);
+      return;
+    }
+  }
+}
+
+// The selection by the box's own rules: a start below 0 first selects everything; then a start of
+// -1 ends the selection where it ends (the end of the text), and any other start and end count as
+// unsigned positions, so that negative ones and ones past the end mean the end of the text. Start
+// and end may come in either order; the caret goes to the end.
+void SetEditCursol(Window* window, std::string_view args) {
+  int32_t values[3] = {};
+  IntArgs(window, args, 1, 2, values);
+  ControlRecord* record = EditBox(args);
+  if (!record) return;
+  const int64_t length = static_cast<int64_t>(EditBytes(*record).size());
+  const auto position = [length](int32_t value) { return std::min<int64_t>(static_cast<uint32_t>(value), length); };
+  const int32_t start = values[1], end = values[2];
+  if (start < 0) SelectEditBytes(*record, 0, length);
+  if (start == -1) {
+    DeselectEdit(*record);
+  } else {
+    SelectEditBytes(*record, position(start), position(end));
+  }
+  ScrollToEditCaret(*record);
+}
+
+void GetEditCursolStart(Window*, std::string_view args) {
+  if (ControlRecord* record = EditBox(args)) engine.valueResult = static_cast<double>(EditSelection(*record).start);
+}
+
+void GetEditCursolEnd(Window*, std::string_view args) {
+  if (ControlRecord* record = EditBox(args)) engine.valueResult = static_cast<double>(EditSelection(*record).end);
+}
+
+// Any change counts, by the user or by program, until SetEditNoChange; undoing one does not clear it.
+void GetEditChange(Window*, std::string_view args) {
+  if (ControlRecord* record = EditBox(args)) engine.valueResult = record->modified ? 1 : 0;
+}
+
+void SetEditNoChange(Window*, std::string_view args) {
+  if (ControlRecord* record = EditBox(args)) record->modified = false;
+}
+
+const CommandEntry kEditCommands[] = {
+    {"SetEditText", SetEditText},
+    {"SetEditCode", SetEditCode},
+    {"SetEditCodeRet", SetEditCodeRet},
+    {"SetEditData", SetEditData},
+    {"SetEditData16", SetEditData16},
+    {"GetEditData", GetEditData, kStatementAndValue},
+    {"GetEditLength", GetEditLength, kStatementAndValue},
+    {"GetEditCode", GetEditCode, kStatementAndValue},
+    {"GetEditText", GetEditText},
+    {"CompEditText", CompEditText, kStatementAndValue},
+    {"SearchEditText", SearchEditText, kStatementAndValue},
+    {"SetEditCursol", SetEditCursol},
+    {"GetEditCursolStart", GetEditCursolStart, kStatementAndValue},
+    {"GetEditCursolEnd", GetEditCursolEnd, kStatementAndValue},
+    {"GetEditChange", GetEditChange, kStatementAndValue},
+    {"SetEditNoChange", SetEditNoChange},
+};
+
+}  // namespace
+
+void RegisterEditCommands() { runCommands.Register(kEditCommands); }
+
+void EditClipboardOperation(Window*, std::string_view control, EditOperationCode code) {
+  const ControlRecord* record = FindControlRecord(control);
+  if (record && InFamily(record->kind, KindFamily::kEdit)) RunEditOperation(*record, code);
+}
+
+}  // namespace rokuro

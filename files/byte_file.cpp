@@ -1,0 +1,130 @@
+// The open byte file on POSIX file descriptors: unbuffered, so every read and write reaches the file
+// at once and a failure is seen by the command that caused it.
+#include "files/byte_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "files/file_state.h"
+#include "platform/cp932.h"
+
+namespace rokuro {
+
+namespace {
+
+// Opens a regular file by its code page 932 name; -1 when it cannot be opened. O_NONBLOCK keeps a
+// pipe without a writer or reader from stalling the open; such files are then refused anyway.
+int OpenRegularFile(std::string_view cp932Path, int flags) {
+  const std::string local = Cp932ToUtf8(cp932Path);
+  if (local.empty() || local.find('\0') != std::string::npos) return -1;
+  const int descriptor = ::open(local.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (descriptor < 0) return -1;
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(descriptor);
+    return -1;
+  }
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  return descriptor;
+}
+
+// Writes all bytes at `at` without moving the file position; false when not all of them went in.
+bool WriteAll(int descriptor, int64_t at, std::span<const uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::pwrite(descriptor, bytes.data(), bytes.size(), at);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    at += written;
+    bytes = bytes.subspan(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// Writes the bytes at `start` of the open file and leaves the position behind them.
+bool WriteAt(int64_t start, std::span<const uint8_t> bytes) {
+  const int descriptor = files.descriptor;
+  if (bytes.size() <= 1) {
+    // One byte goes in whole or not at all: nothing to take back.
+    if (!WriteAll(descriptor, start, bytes)) return false;
+  } else {
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0) return false;
+    const int64_t oldLength = info.st_size;
+    // The bytes past the old end go in first. When the disk is full they fail before any byte the
+    // file held is overwritten, and cutting the file back to its old length takes back what did go
+    // in. The bytes over the old content follow; overwriting in place needs no new space.
+    const size_t overOld =
+        start < oldLength ? static_cast<size_t>(std::min<int64_t>(bytes.size(), oldLength - start)) : 0;
+    if (!WriteAll(descriptor, start + static_cast<int64_t>(overOld), bytes.subspan(overOld))) {
+      [[maybe_unused]] const int cut = ::ftruncate(descriptor, oldLength);
+      return false;
+    }
+    if (!WriteAll(descriptor, start, bytes.first(overOld))) return false;
+  }
+  ::lseek(descriptor, start + static_cast<off_t>(bytes.size()), SEEK_SET);
+  return true;
+}
+
+}  // namespace
+
+ByteFileMode OpenByteFileMode() { return files.mode; }
+
+bool OpenByteFile(std::string_view cp932Path, ByteFileMode mode) {
+  if (ByteFileIsOpen() || mode == ByteFileMode::kClosed) return false;
+  const int flags = mode == ByteFileMode::kRead ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
+  const int descriptor = OpenRegularFile(cp932Path, flags);
+  if (descriptor < 0) return false;
+  files.descriptor = descriptor;
+  files.mode = mode;
+  return true;
+}
+
+int64_t ByteFileLength() {
+  if (!ByteFileIsOpen()) return -1;
+  return ::lseek(files.descriptor, 0, SEEK_END);
+}
+
+size_t ReadByteFileAt(int64_t offset, std::span<uint8_t> out) {
+  if (files.mode != ByteFileMode::kRead || offset < 0) return 0;
+  if (::lseek(files.descriptor, offset, SEEK_SET) < 0) return 0;
+  size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t got = ::read(files.descriptor, out.data() + done, out.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<size_t>(got);
+  }
+  return done;
+}
+
+bool WriteByteFileAtCurrent(std::span<const uint8_t> bytes) {
+  if (files.mode != ByteFileMode::kWrite) return false;
+  const off_t start = ::lseek(files.descriptor, 0, SEEK_CUR);
+  return start >= 0 && WriteAt(start, bytes);
+}
+
+bool WriteByteFileAt(int64_t offset, std::span<const uint8_t> bytes) {
+  if (files.mode != ByteFileMode::kWrite || offset < 0) return false;
+  return WriteAt(offset, bytes);
+}
+
+void CloseByteFile() {
+  if (files.descriptor >= 0) ::close(files.descriptor);
+  files.descriptor = -1;
+  files.mode = ByteFileMode::kClosed;
+}
+
+int64_t FileLengthOf(std::string_view cp932Path) {
+  const int descriptor = OpenRegularFile(cp932Path, O_RDONLY);
+  if (descriptor < 0) return -1;
+  struct stat info {};
+  const int64_t length = ::fstat(descriptor, &info) == 0 ? info.st_size : -1;
+  ::close(descriptor);
+  return length;
+}
+
+}  // namespace rokuro

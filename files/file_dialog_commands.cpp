@@ -1,0 +1,116 @@
+// OpenFileReadDlg, OpenFileWriteDlg, FileNameDlgR and FileNameDlgW: the file dialogs, whose outcome
+// (-1 failed, 0 cancelled, 1 chosen) is both the value and ANSWER.
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/arguments.h"
+#include "engine/command_table.h"
+#include "engine/engine_state.h"
+#include "engine/error_number.h"
+#include "engine/script_text.h"
+#include "files/byte_file.h"
+#include "files/command_groups.h"
+#include "files/file_filters.h"
+#include "files/file_state.h"
+#include "host/window.h"
+#include "platform/file_dialog.h"
+
+namespace rokuro {
+
+namespace {
+
+void SetOutcome(double outcome) {
+  engine.valueResult = outcome;
+  engine.system.answer = outcome;
+}
+
+// Titles and filter texts only show, so an over-long one is cut, at a character edge.
+std::string CutAtCharacter(std::string text, size_t limit) {
+  size_t fits = 0;
+  for (size_t i = 0; i < text.size();) {
+    const size_t next = i + (IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1);
+    if (next > limit) break;
+    fits = i = next;
+  }
+  text.resize(std::min(fits, text.size()));
+  return text;
+}
+
+std::optional<std::string> AskFileName(Window* window, FileDialogKind kind, const std::string& title,
+                                       std::span<const FileFilter> filters) {
+  QStringList nameFilters;
+  for (const FileFilter& filter : filters) nameFilters << NameFilter(filter.description, filter.pattern);
+  QWidget* owner = window ? window->frame.data() : nullptr;
+  return ShowFileDialog(owner, kind, CutAtCharacter(title, kDialogTitleLimit), nameFilters);
+}
+
+template <FileDialogKind kind, ByteFileMode mode>
+void OpenFileDialog(Window* window, std::string_view args) {
+  SetOutcome(-1);
+  if (ByteFileIsOpen()) {
+    SetError(kErrFileBusy);
+    return;
+  }
+  const std::optional<std::string> chosen = AskFileName(window, kind, ResolvedTextArg(window, args, 0), OpenFileFilters());
+  if (!chosen) {
+    SetOutcome(0);
+    return;
+  }
+  if (OpenAndRecord(*chosen, mode)) SetOutcome(1);
+}
+
+template <FileDialogKind kind>
+void FileNameDialog(Window* window, std::string_view args) {
+  SetOutcome(-1);
+  if (ByteFileIsOpen()) {
+    SetError(kErrFileBusy);
+    return;
+  }
+  const std::string title = ResolvedTextArg(window, args, 0);
+  const std::string filterText = CutAtCharacter(ResolvedTextArg(window, args, 1), kFilterTextLimit);
+  int32_t numbers[3] = {};  // only argument 2, the filter code, is a number
+  IntArgs(window, args, 2, 2, numbers);
+  if (ErrorPending()) return;
+  const int32_t code = numbers[2];
+
+  std::vector<FileFilter> filters;
+  if (code > 0) {
+    CodedFilters coded = FiltersForCode(code);
+    // The dialog still shows the entries before the bad digit; the section stops after it.
+    if (!coded.valid) SetError(kErrRange);
+    filters = std::move(coded.entries);
+  } else {
+    filters = ParseFilterText(filterText);
+  }
+
+  const std::optional<std::string> chosen = AskFileName(window, kind, title, filters);
+  if (!chosen) {
+    SetOutcome(0);
+    return;
+  }
+  // A chosen path longer than the current file name can hold is refused rather than cut.
+  if (!SetCurrentFileName(*chosen)) {
+    SetError(kErrTooLong);
+    return;
+  }
+  SetOutcome(1);
+}
+
+constexpr CommandEntry kFileDialogCommands[] = {
+    {"OpenFileReadDlg", OpenFileDialog<FileDialogKind::kOpen, ByteFileMode::kRead>, kStatementAndValue},
+    {"OpenFileWriteDlg", OpenFileDialog<FileDialogKind::kSave, ByteFileMode::kWrite>, kStatementAndValue},
+    {"FileNameDlgR", FileNameDialog<FileDialogKind::kOpen>, kStatementAndValue},
+    {"FileNameDlgW", FileNameDialog<FileDialogKind::kSave>, kStatementAndValue},
+};
+
+}  // namespace
+
+void RegisterFileDialogCommands() { runCommands.Register(kFileDialogCommands); }
+
+}  // namespace rokuro

@@ -1,0 +1,31 @@
+// GetFileName and GetFilePath: the file-name or folder part of a path, inserted into an edit box.
+#include <string>
+
+#include "engine/arguments.h"
+#include "engine/command_table.h"
+#include "engine/engine_state.h"
+#include "files/command_groups.h"
+#include "controls/edit_text.h"
+#include "files/path_parts.h"
+
+namespace rokuro {
+
+namespace {
+
+template <std::string_view PathParts::*part>
+void InsertPathPart(Window* window, std::string_view args) {
+  const std::string_view control = TextArg(args, 0);
+  const std::string path = ResolvedTextArg(window, args, 1);
+  InsertIntoControl(control, SplitPath(path).*part);
+}
+
+constexpr CommandEntry kFileNameCommands[] = {
+    {"GetFileName", InsertPathPart<&PathParts::name>, kStatement},
+    {"GetFilePath", InsertPathPart<&PathParts::folder>, kStatement},
+};
+
+}  // namespace
+
+void RegisterFileNameCommands() { runCommands.Register(kFileNameCommands); }
+
+}  // namespace rokuro

@@ -1,0 +1,80 @@
+// The Qt file dialog itself, answered from inside its own event loop as a user would answer it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "platform/qt_text.h"
+
+namespace rokuro {
+namespace {
+
+// Waits for the next modal file dialog, then lets `act` answer it.
+void AnswerNextDialog(std::function<void(QFileDialog&)> act) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    act(*dialog);
+  });
+  poll->start(10);
+}
+
+struct Seen {
+  QString title;
+  bool widgetDialog = false;
+  QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+  QStringList nameFilters;
+  QString selectedFilter;
+};
+
+Seen Observe(const QFileDialog& dialog) {
+  return {dialog.windowTitle(), dialog.testOption(QFileDialog::DontUseNativeDialog), dialog.acceptMode(),
+          dialog.nameFilters(), dialog.selectedNameFilter()};
+}
+
+TEST(FileDialogTest, OpenDialogTakesANewFileAndGivesItsPathInCodePage932) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("新規.dat"));  // does not exist
+  const QStringList filters = {NameFilter("All(*.*)", "*.*"), NameFilter("Data", "*.DAT")};
+  Seen seen;
+  AnswerNextDialog([&](QFileDialog& dialog) {
+    seen = Observe(dialog);
+    dialog.selectFile(path);
+    static_cast<QDialog&>(dialog).accept();  // as the Open button does
+  });
+  const auto chosen = ShowFileDialog(nullptr, FileDialogKind::kOpen, "\x8a\x4a\x82\xad", filters);  // 開く
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, FromQString(path));
+  EXPECT_EQ(seen.title, QStringLiteral("開く"));
+  EXPECT_TRUE(seen.widgetDialog);
+  EXPECT_EQ(seen.mode, QFileDialog::AcceptOpen);
+  EXPECT_EQ(seen.nameFilters, filters);
+  EXPECT_EQ(seen.selectedFilter, QStringLiteral("All(*.*)"));  // the first, shown as the script wrote it
+}
+
+// The windows below learn what the dialog covered, so that they can repaint it.
+TEST(FileDialogTest, CancelledSaveDialogGivesNothingAndReportsWhatItCovered) {
+  int closedReports = 0;
+  SetModalClosedHook([&](const QRect&) { ++closedReports; });
+  Seen seen;
+  AnswerNextDialog([&](QFileDialog& dialog) {
+    seen = Observe(dialog);
+    dialog.reject();
+  });
+  EXPECT_FALSE(ShowFileDialog(nullptr, FileDialogKind::kSave, "Save", {}).has_value());
+  SetModalClosedHook(nullptr);
+  EXPECT_EQ(seen.mode, QFileDialog::AcceptSave);
+  EXPECT_EQ(closedReports, 1);
+}
+
+}  // namespace
+}  // namespace rokuro

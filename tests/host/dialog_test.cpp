@@ -1,0 +1,96 @@
+// Dialog boxes: defaults, their own sections, controls after the main window's, close protocol.
+#include "engine/error_number.h"
+#include "host/dialog_box.h"
+#include "runtime_harness.h"
+
+namespace rokuro::testing {
+namespace {
+
+class DialogTest : public RuntimeTest {
+ protected:
+  static QWidget* DialogFrameWidget() { return dialog.window ? dialog.window->frame.data() : nullptr; }
+  static void CloseDialog() {
+    DialogFrameWidget()->close();
+    Settle();
+  }
+};
+
+TEST_F(DialogTest, WithoutCreateTheDialogTakesItsDefaults) {
+  ASSERT_TRUE(Start("CREATE{SetWinPos(100,100,0);}Open{DlgBox(\"D\");}DINIT{di=1;}"));
+  RunSection(host.main.get(), "Open");
+  Settle();
+  ASSERT_NE(DialogFrameWidget(), nullptr);
+  EXPECT_EQ(Var("di"), 1);
+  EXPECT_EQ(DialogFrameWidget()->windowTitle(), QString::fromUtf8("ダイアログ"));
+  EXPECT_EQ(dialog.window->client->size(), QSize(300 - 2, 400 - 20));  // 300 x 400 outer
+  EXPECT_TRUE(engine.guards.dialog);
+}
+
+TEST_F(DialogTest, ControlsFollowTheMainWindowsAndLeaveWithTheDialog) {
+  ASSERT_TRUE(Start("CREATE{CreateControl(0,\"a\",\"A\",0,0,20,20);CreateControl(0,\"b\",\"B\",30,0,20,20);}"
+                    "Open{DlgBox(\"D\");}DCREATE{SetCaption(\"d\");CreateControl(0,\"ok\",\"Ok\",0,0,20,20);}"
+                    "Ok{end;}"));
+  RunSection(host.main.get(), "Open");
+  Settle();
+  ASSERT_EQ(controls.count, 3);
+  EXPECT_EQ(controls.records[2].name, "Ok");
+  EXPECT_EQ(controls.records[2].parent, dialog.window);
+  OnCommand(kFirstControlId + 2, 0);  // the button's click: `end` closes only the dialog
+  Settle();
+  EXPECT_EQ(DialogFrameWidget(), nullptr);
+  EXPECT_FALSE(engine.guards.dialog);
+  EXPECT_EQ(controls.count, 2);
+  EXPECT_TRUE(WindowOpen());
+  RunSection(host.main.get(), "Open");  // the next dialog reuses the same places
+  Settle();
+  EXPECT_EQ(controls.count, 3);
+}
+
+TEST_F(DialogTest, SecondDlgBoxWhileOpenDoesNothing) {
+  ASSERT_TRUE(Start("Open{DlgBox(\"D\");}Other{DlgBox(\"E\");}EINIT{e=1;}"));
+  RunSection(host.main.get(), "Open");
+  RunSection(host.main.get(), "Other");
+  Settle();
+  EXPECT_EQ(dialog.name, "D");
+  EXPECT_FALSE(HasVar("e"));
+}
+
+TEST_F(DialogTest, CloseSectionKeepsTheDialogUnlessItEnds) {
+  ASSERT_TRUE(Start("Open{DlgBox(\"D\");}DCLOSE{n=n+1;if(n==2){end;}}INIT{n=0;}"));
+  RunSection(host.main.get(), "Open");
+  Settle();
+  CloseDialog();
+  EXPECT_NE(DialogFrameWidget(), nullptr);
+  CloseDialog();
+  EXPECT_EQ(DialogFrameWidget(), nullptr);
+  EXPECT_TRUE(WindowOpen());
+}
+
+TEST_F(DialogTest, ErrorsInTheDialog) {
+  // A menu in the dialog's CREATE fails the calling section: the main window reports and closes.
+  ASSERT_TRUE(Start("Open{DlgBox(\"D\");}DCREATE{Menu(\"x\");}"));
+  RunSection(host.main.get(), "Open");
+  Settle();
+  EXPECT_EQ(engine.errorNumber, kErrBadStatement);
+  EXPECT_FALSE(WindowOpen());
+
+  // A failing dialog section reports over the dialog and closes only the dialog.
+  ASSERT_TRUE(Start("Open{DlgBox(\"D\");}DINIT{x=undefined;}"));
+  RunSection(host.main.get(), "Open");
+  Settle();
+  EXPECT_EQ(DialogFrameWidget(), nullptr);
+  EXPECT_TRUE(WindowOpen());
+  EXPECT_EQ(boxes.size(), 2u);
+}
+
+TEST_F(DialogTest, SetWinColorOutOfRangeIsWhiteWithoutError) {
+  ASSERT_TRUE(Start("Open{DlgBox(\"D\");}DCREATE{SetWinColor(20);}"));
+  RunSection(host.main.get(), "Open");
+  Settle();
+  EXPECT_EQ(engine.errorNumber, kNoError);
+  ASSERT_NE(dialog.window, nullptr);
+  EXPECT_EQ(dialog.window->background, QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace rokuro::testing

@@ -1,0 +1,73 @@
+// rokuro-script run: a readable script, compacted, in the same run-time as the built-in application.
+#include <QApplication>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "command_support.h"
+#include "compact.h"
+#include "engine/engine_state.h"
+#include "host/runtime.h"
+#include "platform/fonts.h"
+#include "subcommand.h"
+
+namespace rokuro {
+
+namespace {
+
+constexpr std::string_view kRunUsage = "run FILE [--trace] [--screenshot PNG] [--quit-after MS] [--dump-vars] [-- ARGUMENTS...]";
+
+bool HasDisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && std::string_view(platform) == "offscreen") return true;
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+// The script's command line, which FILE_NAME starts from, is FILE and the arguments after `--`.
+int RunCommand(Arguments arguments) {
+  std::string path;
+  std::string commandLine;
+  RunOptions options;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
+    if (argument == "--trace") {
+      options.trace = true;
+    } else if (argument == "--dump-vars") {
+      options.dumpVars = true;
+    } else if (argument == "--screenshot" && hasValue) {
+      options.screenshotPath = arguments[++i];
+    } else if (argument == "--quit-after" && hasValue) {
+      options.quitAfterMs = std::atoi(std::string(arguments[++i]).c_str());
+      if (options.quitAfterMs <= 0) return UsageError(kRunUsage);
+    } else if (argument == "--") {
+      for (++i; i < arguments.size(); ++i) commandLine += " " + std::string(arguments[i]);
+    } else if (path.empty() && !argument.starts_with("--")) {
+      path = argument;
+    } else {
+      return UsageError(kRunUsage);
+    }
+  }
+  if (path.empty()) return UsageError(kRunUsage);
+
+  const std::optional<SourceFile> source = ReadSourceOrReport(kProgram, path);
+  if (!source) return kExitFailure;
+  const CompactScript script = Compact(source->text);
+  if (!HasDisplay()) {
+    return Fail(kProgram, "no display to open a window on: run it under xvfb-run, or set QT_QPA_PLATFORM=offscreen");
+  }
+
+  int argc = 1;
+  char program[] = "rokuro-script";
+  char* argv[] = {program, nullptr};
+  QApplication application(argc, argv);
+  InstallFontSubstitutions();
+  if (StartRuntime(script.text, path + commandLine, options)) application.exec();
+  FinishRuntime();
+  return engine.errorNumber == 0 ? kExitClean : kExitFindings;
+}
+
+}  // namespace rokuro
