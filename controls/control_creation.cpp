@@ -50,15 +50,17 @@ QWidget* MakeCombo(const ControlRecord& record, int index, QWidget* parent) {
   return combo;
 }
 
-// Both list kinds report a user's new selection, as if made with the notify style: the routing lets
-// exactly that code through from kind 40, so its section runs on each new selection, and kind 41
-// runs its section for it as for any notice. Neither reports anything else.
-QWidget* MakeList(int index, QWidget* parent) {
+// The sorted list box (kind 40) reports a user's new selection as if made with the notify style: the
+// routing lets exactly that code through from it, so its section runs on each new selection. The
+// plain list box (kind 41) is made without that style and reports nothing.
+QWidget* MakeList(int32_t kind, int index, QWidget* parent) {
   auto* list = new QListWidget(parent);
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QObject::connect(list, &QListWidget::itemSelectionChanged, list,
-                   [index, list] { Notify(index, list, kNotifySelectionChange); });
+  if (kind == kSortedListBox) {
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list,
+                     [index, list] { Notify(index, list, kNotifySelectionChange); });
+  }
   return list;
 }
 
@@ -118,7 +120,7 @@ QWidget* MakeEdit(const ControlRecord& record, int index, QWidget* parent) {
 QWidget* MakeWidget(ControlRecord& record, int index, QWidget* parent) {
   const int32_t kind = record.kind;
   if (kind >= kSortedDropDownCombo && kind <= kLastCombo) return MakeCombo(record, index, parent);
-  if (kind == kSortedListBox || kind == kListBox) return MakeList(index, parent);
+  if (kind == kSortedListBox || kind == kListBox) return MakeList(kind, index, parent);
   if (kind >= kGroupLeft && kind <= kGroupRight) return MakeGroup(record, parent);
   if (kind == kLabel) return MakeLabel(record, parent);
   if (kind == kHorizontalScrollBar || kind == kVerticalScrollBar) return MakeScrollBar(record, index, parent);

@@ -55,4 +55,9 @@ QMimeData* EditArea::createMimeDataFromSelection() const {
   return data;
 }
 
+void EditArea::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) setTabStopDistance(8 * fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+  QPlainTextEdit::changeEvent(event);
+}
+
 }  // namespace rokuro

@@ -45,6 +45,8 @@ class EditArea : public QPlainTextEdit {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
+  // Tab stops every eight characters of the box's font, as edit boxes set them.
+  void changeEvent(QEvent* event) override;
 
  private:
   int index_;

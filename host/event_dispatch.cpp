@@ -21,6 +21,17 @@ void Run(std::string_view section) {
   RunSection(Main(), section);
 }
 
+// A control's section that changes its own control would be notified again from inside its own run,
+// and again from that run, until the stack runs out. Notices of a control whose section is running
+// are dropped instead.
+void RunForControl(int index) {
+  if (host.controlRunning[index]) return;
+  const ControlRecord& record = controls.records[index];
+  host.controlRunning[index] = true;
+  RunSection(record.parent ? record.parent : Main(), record.name);
+  host.controlRunning[index] = false;
+}
+
 // Positions in event parameters travel as unsigned 16-bit halves.
 int32_t LowPart(int value) { return value & 0xFFFF; }
 
@@ -77,13 +88,12 @@ void OnCommand(int id, int code) {
   if (inDialog ? !dialog.commandReady : !host.commandReady) return;
   const bool combo = record.kind >= kSortedDropDownCombo && record.kind <= kLastCombo;
   if ((combo || record.kind == kSortedListBox) && code != 1) return;
-  RunSection(record.parent ? record.parent : Main(), record.name);
+  RunForControl(index);
 }
 
 void OnControlScrolled(int index) {
   if (host.destroyed || index < 0 || index >= controls.count) return;
-  const ControlRecord& record = controls.records[index];
-  RunSection(record.parent ? record.parent : Main(), record.name);
+  RunForControl(index);
 }
 
 void OnWindowScroll(bool horizontal, int code, int thumb) {

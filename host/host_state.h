@@ -2,12 +2,14 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/script_text.h"
+#include "host/control_table.h"
 #include "host/window.h"
 
 namespace rokuro {
@@ -47,7 +49,8 @@ struct HostState {
   int nextItemId = 1;
 
   bool commandReady = false;  // menu and control commands are dropped until INIT is about to run
-  bool destroyed = false;     // after the main window's destruction no section runs again
+  bool destroyed = false;
+  std::bitset<kMaxControls> controlRunning;  // controls whose section is running now     // after the main window's destruction no section runs again
   // The main window stays allocated until the program ends, so that a run still on the stack when
   // the window is destroyed never holds a dangling window.
   std::unique_ptr<Window> main;

@@ -115,8 +115,8 @@ TEST_F(CreationTest, UserSelectionInComboAndListReports) {
     QListWidget* list = WidgetOf<QListWidget>(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
   }
-  EXPECT_EQ(notices, (std::vector<Notice>{{0, kNotifySelectionChange}, {1, kNotifySelectionChange},
-                                          {2, kNotifySelectionChange}}));
+  // The plain list box (2) has no notify style and reports nothing.
+  EXPECT_EQ(notices, (std::vector<Notice>{{0, kNotifySelectionChange}, {1, kNotifySelectionChange}}));
 }
 
 // Typing in an edit box is a change like any other: an update, then a change.

@@ -61,6 +61,15 @@ TEST_F(RoutingTest, EditBoxRunsForEveryNotification) {
   EXPECT_EQ(Var("line"), 2);  // one change sends an update and a change
 }
 
+TEST_F(RoutingTest, EditBoxWritingIntoItselfDoesNotRecurseForever) {
+  ASSERT_TRUE(Start("CREATE{CreateControl(101,\"\",\"Line\",0,0,80,20);}INIT{n=0;}"
+                    "Line{n=n+1;SetEditText(\"Line\",\"x\");}Go{SetEditText(\"Line\",\"a\");}"));
+  RunSection(host.main.get(), "Go");
+  Settle();
+  EXPECT_TRUE(WindowOpen());
+  EXPECT_EQ(Var("n"), 2);  // the update and the change of Go's insertion; its own insertions run nothing
+}
+
 TEST_F(RoutingTest, ScrollBarControlMovesOnlyByItsHandling) {
   ASSERT_TRUE(Start(kControls));
   QScrollBar* bar = Control<QScrollBar>("Bar");

@@ -1,0 +1,224 @@
+// The drawing-data file: 84 bytes written through the save dialog and read back through the open
+// dialog, and both dialogs cancelled.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <vector>
+
+#include "editor_harness.h"
+
+namespace rokuro::testing {
+namespace {
+
+constexpr int kFileSize = 84;
+
+using Bytes = std::vector<uint8_t>;
+
+// Five bytes a point (x high, x low, y high, y low, edge flag; fractions dropped), then red, green,
+// blue and the number of corners.
+Bytes FileBytes(const Profile& profile, int red, int green, int blue, int corners) {
+  Bytes bytes;
+  for (const Point& point : profile) {
+    for (double coordinate : {point.x, point.y}) {
+      bytes.push_back(static_cast<uint8_t>(static_cast<int>(std::trunc(coordinate / 256))));
+      bytes.push_back(static_cast<uint8_t>(static_cast<int>(std::trunc(std::fmod(coordinate, 256)))));
+    }
+    bytes.push_back(static_cast<uint8_t>(point.enabled));
+  }
+  for (int value : {red, green, blue, corners}) bytes.push_back(static_cast<uint8_t>(value));
+  return bytes;
+}
+
+Profile Truncated(Profile profile) {
+  for (Point& point : profile) {
+    point.x = std::trunc(point.x);
+    point.y = std::trunc(point.y);
+  }
+  return profile;
+}
+
+class EditorFilesTest : public EditorTest {
+ protected:
+  QString PathOf(const char* name) const { return directory.filePath(name); }
+  static Bytes Read(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray data = file.readAll();
+    return Bytes(data.begin(), data.end());
+  }
+  static void Write(const QString& path, const Bytes& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  }
+  void Save(const QString& path) {
+    AnswerFileDialogWith(path);
+    MenuItem("ID_save");
+  }
+  void Load(const QString& path) {
+    AnswerFileDialogWith(path);
+    MenuItem("ID_open");
+  }
+  // Colours, corners and a profile other than the start's.
+  void ChangeEverything() {
+    ScrollTo("RCol", 1);
+    ScrollTo("GCol", 2);
+    ScrollTo("BCol", 3);
+    Choose("Kado", 0);
+    SetProfile(WholeProfile());
+    Rebuild();
+  }
+
+  QTemporaryDir directory;
+};
+
+// A fractional profile (the start one) and a whole one with points on the far borders (x 280 needs
+// the high byte).
+TEST_F(EditorFilesTest, SaveWritesTheEightyFourBytes) {
+  ASSERT_TRUE(directory.isValid());
+  Save(PathOf("start.dat"));
+  ASSERT_EQ(fileDialogs.size(), 1u);
+  EXPECT_EQ(fileDialogs[0].kind, FileDialogKind::kSave);
+  EXPECT_EQ(fileDialogs[0].title, QString::fromUtf8("作図データを保存"));
+  const Bytes start = Read(PathOf("start.dat"));
+  ASSERT_EQ(start.size(), static_cast<size_t>(kFileSize));
+  EXPECT_EQ(start, FileBytes(CurrentProfile(), 128, 180, 255, 6));
+
+  ChangeEverything();
+  Save(PathOf("whole.dat"));
+  EXPECT_EQ(Read(PathOf("whole.dat")), FileBytes(WholeProfile(), 1, 2, 3, 3));
+
+  // Saving over a longer file leaves exactly the drawing.
+  Write(PathOf("long.dat"), Bytes(300, 0xAA));
+  Save(PathOf("long.dat"));
+  EXPECT_EQ(Read(PathOf("long.dat")), FileBytes(WholeProfile(), 1, 2, 3, 3));
+  ExpectHealthy();
+}
+
+// Loading brings back points, edges, colour and corners, with the list, the bars and the mesh.
+TEST_F(EditorFilesTest, LoadRestoresWhatWasSaved) {
+  ASSERT_TRUE(directory.isValid());
+  ChangeEverything();
+  Save(PathOf("whole.dat"));
+  SetProfile(StartProfile());
+  Choose("Kado", 15);
+  ScrollTo("RCol", 200);
+  ScrollTo("GCol", 201);
+  ScrollTo("BCol", 202);
+
+  Load(PathOf("whole.dat"));
+  ASSERT_EQ(fileDialogs.size(), 2u);
+  EXPECT_EQ(fileDialogs[1].kind, FileDialogKind::kOpen);
+  EXPECT_EQ(fileDialogs[1].title, QString::fromUtf8("作図データを開く"));
+  const Profile whole = WholeProfile();
+  const Profile loaded = CurrentProfile();
+  for (int i = 0; i < kPoints; ++i) {  // whole coordinates come back exactly
+    EXPECT_EQ(loaded[i].x, whole[i].x) << i;
+    EXPECT_EQ(loaded[i].y, whole[i].y) << i;
+    EXPECT_EQ(loaded[i].enabled, whole[i].enabled) << i;
+  }
+  EXPECT_EQ(Var("cr"), 1);
+  EXPECT_EQ(Var("cg"), 2);
+  EXPECT_EQ(Var("cb"), 3);
+  EXPECT_EQ(Var("kaku"), 3);
+  EXPECT_EQ(ControlWidget<QComboBox>("Kado")->currentIndex(), 0);
+  EXPECT_EQ(ScrollPosition("RCol"), 1);
+  EXPECT_EQ(ScrollPosition("GCol"), 2);
+  EXPECT_EQ(ScrollPosition("BCol"), 3);
+  ASSERT_EQ(Mesh().count, EnabledEdges(whole) * 3 * 2);
+  EXPECT_EQ(Mesh().Triangles()[9], 1);
+  EXPECT_EQ(Mesh().Triangles()[11], 3);
+  // The file is closed again: saving and loading work once more.
+  Save(PathOf("again.dat"));
+  EXPECT_EQ(Read(PathOf("again.dat")), Read(PathOf("whole.dat")));
+  ExpectHealthy();
+}
+
+TEST_F(EditorFilesTest, FractionsComeBackCut) {
+  ASSERT_TRUE(directory.isValid());
+  const Profile start = CurrentProfile();
+  Save(PathOf("start.dat"));
+  Load(PathOf("start.dat"));
+  const Profile loaded = CurrentProfile();
+  const Profile cut = Truncated(start);
+  for (int i = 0; i < kPoints; ++i) {
+    EXPECT_EQ(loaded[i].x, cut[i].x) << i;
+    EXPECT_EQ(loaded[i].y, cut[i].y) << i;
+  }
+  ExpectHealthy();
+}
+
+TEST_F(EditorFilesTest, CancelledDialogsChangeNothing) {
+  ASSERT_TRUE(directory.isValid());
+  Save(PathOf("kept.dat"));
+  const Bytes kept = Read(PathOf("kept.dat"));
+  ChangeEverything();
+  const Profile before = CurrentProfile();
+
+  AnswerFileDialogWith(std::nullopt);
+  MenuItem("ID_open");
+  ExpectProfileNear(CurrentProfile(), before);
+  EXPECT_EQ(Var("cr"), 1);
+  EXPECT_EQ(Var("kaku"), 3);
+  EXPECT_EQ(ScrollPosition("RCol"), 1);
+
+  AnswerFileDialogWith(std::nullopt);
+  MenuItem("ID_save");
+  EXPECT_EQ(fileDialogs.size(), 3u);  // the save, then both cancelled dialogs
+  EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList{"kept.dat"});
+  EXPECT_EQ(Read(PathOf("kept.dat")), kept);
+  ExpectHealthy();
+}
+
+// A corner count outside 3..18 comes only from a file the editor did not write; it is brought into
+// range so that the mesh still fits its pack.
+TEST_F(EditorFilesTest, CornerCountFromAFileIsKeptInRange) {
+  ASSERT_TRUE(directory.isValid());
+  struct Corners {
+    int inFile, kept;
+  };
+  for (const Corners& corners : {Corners{0, 3}, Corners{2, 3}, Corners{19, 18}, Corners{255, 18}}) {
+    SCOPED_TRACE("corners " + std::to_string(corners.inFile));
+    Write(PathOf("odd.dat"), FileBytes(WholeProfile(), 9, 9, 9, corners.inFile));
+    Load(PathOf("odd.dat"));
+    EXPECT_EQ(Var("kaku"), corners.kept);
+    EXPECT_EQ(ControlWidget<QComboBox>("Kado")->currentIndex(), corners.kept - 3);
+    EXPECT_EQ(Mesh().count, EnabledEdges(WholeProfile()) * corners.kept * 2);
+  }
+  ExpectHealthy();
+}
+
+// The open dialog accepts a name of no file. Opening it would fail and end the program, and with it
+// the unsaved drawing: a name that holds no 84-byte file is refused like a cancel.
+// Disabled until ID_open looks at the file's length before it opens it.
+TEST_F(EditorFilesTest, DISABLED_MissingFileChangesNothing) {
+  ASSERT_TRUE(directory.isValid());
+  const Profile before = CurrentProfile();
+  Load(PathOf("missing.dat"));
+  ExpectProfileNear(CurrentProfile(), before);
+  EXPECT_EQ(Var("kaku"), 6);
+  ExpectHealthy();
+}
+
+// A file cut short reads -1 past its end: taking those as points would put them at (-257, -257), off
+// the canvas where no click reaches them, and colours of -1. Such a file is refused like a cancel.
+// Disabled until ID_open looks at the file's length before it takes anything.
+TEST_F(EditorFilesTest, DISABLED_ShortFileIsRefused) {
+  ASSERT_TRUE(directory.isValid());
+  const Profile before = CurrentProfile();
+  Bytes bytes = FileBytes(WholeProfile(), 9, 9, 9, 6);
+  bytes.resize(kFileSize - 1);
+  Write(PathOf("short.dat"), bytes);
+  Load(PathOf("short.dat"));
+  ExpectProfileNear(CurrentProfile(), before);
+  EXPECT_EQ(Var("cr"), 128);
+  EXPECT_EQ(Var("kaku"), 6);
+  Save(PathOf("after.dat"));  // the file was closed again
+  EXPECT_EQ(Read(PathOf("after.dat")).size(), static_cast<size_t>(kFileSize));
+  ExpectHealthy();
+}
+
+}  // namespace
+}  // namespace rokuro::testing
