@@ -8,9 +8,10 @@ out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  "$0" run "$1" --dump-vars --quit-after 6000 > "$2" 2>&1 &
+  "$0" run "$1" --dump-vars --quit-after 12000 > "$2" 2>&1 &
   run=$!
-  window=$(xdotool search --sync --onlyvisible --name rokuro-e2e-probe | head -n 1)
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name rokuro-e2e-probe | head -n 1)
+  if [[ -z "$window" ]]; then echo "the window never appeared"; kill "$run"; exit 1; fi
   sleep 0.5
   xdotool mousemove --window "$window" 50 60
   sleep 0.3
