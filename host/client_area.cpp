@@ -18,6 +18,21 @@ ClientArea::ClientArea(Window* window, ClientEvents* events, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PendingRepaint::Add(QObject* context, const QRect& area, std::function<void(const QRect&)> repaint) {
+  pending_ += area;
+  if (scheduled_) return;
+  scheduled_ = true;
+  QMetaObject::invokeMethod(
+      context,
+      [this, repaint = std::move(repaint)] {
+        scheduled_ = false;
+        const QRect gathered = pending_.boundingRect();
+        pending_ = QRegion();
+        repaint(gathered);
+      },
+      Qt::QueuedConnection);
+}
+
 void ResizeScreen(Window* window, QSize size) {
   if (window->screen.size() == size) return;
   QImage screen(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);

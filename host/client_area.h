@@ -1,9 +1,11 @@
 // The client area of a run-time window: shows screen 1 and turns input into events.
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "host/window.h"
@@ -43,6 +45,17 @@ class ClientArea : public QWidget {
 
   Window* window_;
   ClientEvents* events_;
+};
+
+// Repaint requests gather until the event loop is free again, as the window system's paint messages
+// do; then `repaint` runs once for everything asked for meanwhile.
+class PendingRepaint {
+ public:
+  void Add(QObject* context, const QRect& area, std::function<void(const QRect&)> repaint);
+
+ private:
+  QRegion pending_;
+  bool scheduled_ = false;
 };
 
 // Screen 1 follows the client's size; what it held stays where it was, new parts are white.

@@ -145,19 +145,10 @@ void DialogWindow::StopTimer() {
 }
 
 void DialogWindow::ScheduleRepaint(const QRect& area) {
-  pendingRepaint_ += area;
-  if (repaintScheduled_) return;
-  repaintScheduled_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        repaintScheduled_ = false;
-        const QRect part = pendingRepaint_.boundingRect().intersected(window_->screen.rect());
-        pendingRepaint_ = QRegion();
-        EraseForRepaint(window_, part);
-        Run("PAINT");
-      },
-      Qt::QueuedConnection);
+  repaint_.Add(this, area, [this](const QRect& gathered) {
+    EraseForRepaint(window_, gathered.intersected(window_->screen.rect()));
+    Run("PAINT");
+  });
 }
 
 void DialogWindow::MouseMoved(QPoint) {

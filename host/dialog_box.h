@@ -1,7 +1,6 @@
 // Dialog boxes: DlgBox opens one modeless window described by the sections named after it.
 #pragma once
 
-#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -59,8 +58,7 @@ class DialogWindow : public QWidget, public ClientEvents {
   Window* window_;
   ClientArea* client_;
   QTimer timer_;
-  QRegion pendingRepaint_;
-  bool repaintScheduled_ = false;
+  PendingRepaint repaint_;
   bool shownOnce_ = false;
 };
 

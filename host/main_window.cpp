@@ -143,18 +143,7 @@ void MainWindow::LayoutChildren() {
 void MainWindow::StopTimer() { timer_.stop(); }
 
 void MainWindow::ScheduleRepaint(const QRect& area) {
-  pendingRepaint_ += area;
-  if (repaintScheduled_) return;
-  repaintScheduled_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        repaintScheduled_ = false;
-        const QRect area = pendingRepaint_.boundingRect();
-        pendingRepaint_ = QRegion();
-        RequestRepaint(window_, area);
-      },
-      Qt::QueuedConnection);
+  repaint_.Add(this, area, [this](const QRect& gathered) { RequestRepaint(window_, gathered); });
 }
 
 void MainWindow::MouseMoved(QPoint position) { OnMouseMove(position); }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QMenuBar>
-#include <QRegion>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
@@ -50,8 +49,7 @@ class MainWindow : public QWidget, public ClientEvents {
   QScrollBar* horizontal_ = nullptr;
   QScrollBar* vertical_ = nullptr;
   QTimer timer_;
-  QRegion pendingRepaint_;
-  bool repaintScheduled_ = false;
+  PendingRepaint repaint_;
   bool shownOnce_ = false;
 };
 
