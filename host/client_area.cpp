@@ -52,18 +52,18 @@ void ClientArea::paintEvent(QPaintEvent* event) {
 
 void ClientArea::resizeEvent(QResizeEvent* event) {
   ResizeScreen(window_, event->size());
-  events_->Resized(event->size());
+  if (events_) events_->Resized(event->size());
 }
 
 // Without a mouse capture, movement outside the client area is not the window's.
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
   const QPoint position = event->position().toPoint();
-  if (rect().contains(position)) events_->MouseMoved(position);
+  if (events_ && rect().contains(position)) events_->MouseMoved(position);
 }
 
 void ClientArea::Button(Qt::MouseButton button, const char* suffix) {
   const char* prefix = button == Qt::LeftButton ? "L" : button == Qt::RightButton ? "R" : button == Qt::MiddleButton ? "M" : nullptr;
-  if (!prefix) return;
+  if (!prefix || !events_) return;
   events_->MouseButton(std::string(prefix) + "BUTTON" + suffix);
 }
 
@@ -72,15 +72,20 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) { Button(event->button(),
 void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) { Button(event->button(), "DBLCLK"); }
 
 void ClientArea::keyPressEvent(QKeyEvent* event) {
+  if (!events_) return;
   events_->Key(true, VirtualKeyCode(*event));
   if (const uint32_t code = CharacterCode(*event)) events_->Character(code);
 }
 
 void ClientArea::keyReleaseEvent(QKeyEvent* event) {
-  if (!event->isAutoRepeat()) events_->Key(false, VirtualKeyCode(*event));
+  if (events_ && !event->isAutoRepeat()) events_->Key(false, VirtualKeyCode(*event));
 }
 
-void ClientArea::focusInEvent(QFocusEvent*) { events_->Focus(true); }
-void ClientArea::focusOutEvent(QFocusEvent*) { events_->Focus(false); }
+void ClientArea::focusInEvent(QFocusEvent*) {
+  if (events_) events_->Focus(true);
+}
+void ClientArea::focusOutEvent(QFocusEvent*) {
+  if (events_) events_->Focus(false);
+}
 
 }  // namespace rokuro

@@ -27,6 +27,8 @@ class ClientEvents {
 class ClientArea : public QWidget {
  public:
   ClientArea(Window* window, ClientEvents* events, QWidget* parent);
+  // The window that takes the events is going: nothing more reaches it.
+  void Detach() { events_ = nullptr; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -35,6 +35,7 @@ extern CommandTable dialogCreateCommands;
 class DialogWindow : public QWidget, public ClientEvents {
  public:
   DialogWindow(Window* window, QWidget* owner);
+  ~DialogWindow() override { client_->Detach(); }
 
   void StopTimer();
   void ScheduleRepaint(const QRect& area);

@@ -15,6 +15,7 @@ class MainWindow : public QWidget, public ClientEvents {
  public:
   // Creates the window from the host state and runs INIT, as the window's creation does.
   explicit MainWindow(Window* window);
+  ~MainWindow() override { client_->Detach(); }
 
   void StopTimer();
   void SetScrollPosition(bool horizontal, int position);

@@ -147,6 +147,7 @@ void ShutDown() {
   CloseByteFile();
   if (MainWindow* frame = MainFrame()) {
     frame->StopTimer();
+    frame->hide();  // its focus leaves now, while the window is whole; no section runs for it
     frame->deleteLater();
   }
   host.timerPeriod = 0;

@@ -140,15 +140,19 @@ TEST_F(EditorCanvasTest, ClickOnEmptyCanvasDeselects) {
   ReleaseAt(QPoint(120, 300));
   ExpectProfileNear(CurrentProfile(), StartProfile());
 
-  // Without a selection the edge buttons do nothing.
+  // Without a selection the edge buttons do nothing; the move buttons still move every point.
   Click("Sakujyo");
   Click("Fukkatu");
   ExpectProfileNear(CurrentProfile(), StartProfile());
+  Profile moved = StartProfile();
+  for (Point& point : moved) point.x -= 1;
+  Click("Left");
+  ExpectProfileNear(CurrentProfile(), moved);
+  EXPECT_EQ(Var("part"), -1);
   ExpectHealthy();
 }
 
-// Clicks outside the canvas leave the selection; on the canvas border the frame's colours count as
-// empty canvas.
+// Clicks outside the canvas leave the selection; the axis lies on the canvas but holds no marker.
 TEST_F(EditorCanvasTest, ClicksOutsideTheCanvasAreIgnored) {
   for (QPoint outside : {QPoint(23, 340), QPoint(281, 300), QPoint(100, 115), QPoint(100, 571), QPoint(600, 300)}) {
     SCOPED_TRACE(::testing::Message() << outside.x() << "," << outside.y());

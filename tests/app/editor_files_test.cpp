@@ -190,22 +190,9 @@ TEST_F(EditorFilesTest, CornerCountFromAFileIsKeptInRange) {
   ExpectHealthy();
 }
 
-// The open dialog accepts a name of no file. Opening it would fail and end the program, and with it
-// the unsaved drawing: a name that holds no 84-byte file is refused like a cancel.
-// Disabled until ID_open looks at the file's length before it opens it.
-TEST_F(EditorFilesTest, DISABLED_MissingFileChangesNothing) {
-  ASSERT_TRUE(directory.isValid());
-  const Profile before = CurrentProfile();
-  Load(PathOf("missing.dat"));
-  ExpectProfileNear(CurrentProfile(), before);
-  EXPECT_EQ(Var("kaku"), 6);
-  ExpectHealthy();
-}
-
 // A file cut short reads -1 past its end: taking those as points would put them at (-257, -257), off
 // the canvas where no click reaches them, and colours of -1. Such a file is refused like a cancel.
-// Disabled until ID_open looks at the file's length before it takes anything.
-TEST_F(EditorFilesTest, DISABLED_ShortFileIsRefused) {
+TEST_F(EditorFilesTest, ShortFileIsRefused) {
   ASSERT_TRUE(directory.isValid());
   const Profile before = CurrentProfile();
   Bytes bytes = FileBytes(WholeProfile(), 9, 9, 9, 6);

@@ -60,8 +60,11 @@ class EditorTest : public RuntimeTest {
     ASSERT_EQ(engine.errorNumber, 0);
   }
 
+  // The editor has no CLOSE section: the first close request ends it, as the user closes it.
   void TearDown() override {
     SetFileDialogAnswerer(nullptr);
+    if (WindowOpen()) RequestClose();
+    EXPECT_FALSE(WindowOpen());
     RuntimeTest::TearDown();
   }
 
