@@ -47,5 +47,28 @@ extern CommandTable runCommands;
 // The commands of the main window's CREATE section. Assignments, `loop` and `if` are handled by the
 // CREATE pass itself.
 extern CommandTable createCommands;
+// The commands of a dialog box's CREATE section.
+extern CommandTable dialogCreateCommands;
+
+// Where a command may be used; a row may name several places.
+enum CommandPlace : uint8_t {
+  kRunTime = 1,        // a statement of a run-time section
+  kValueFunction = 2,  // name(arguments) inside an expression
+  kCreate = 4,         // a statement of the main window's CREATE section
+  kDialogCreate = 8,   // a statement of a dialog box's CREATE section
+};
+
+// One row of a subsystem's command table.
+struct CommandRow {
+  const char* name;
+  CommandHandler handler;
+  uint8_t places;  // CommandPlace bits
+};
+
+// Puts every row into the tables its places name. Each subsystem has one table of rows and one
+// Register... entry point that calls this once.
+void RegisterCommands(std::span<const CommandRow> rows);
+// Empties the three tables (before a start-up registers everything again).
+void ClearCommandTables();
 
 }  // namespace rokuro

@@ -27,7 +27,6 @@
 namespace rokuro {
 
 DialogState dialog;
-CommandTable dialogCreateCommands;
 
 namespace {
 

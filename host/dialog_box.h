@@ -30,7 +30,6 @@ struct DialogState {
 
 extern DialogState dialog;
 // The commands of a dialog's CREATE section.
-extern CommandTable dialogCreateCommands;
 
 class DialogWindow : public QWidget, public ClientEvents {
  public:
