@@ -13,9 +13,8 @@ void ResetGraphicsState() {
 }
 
 void RegisterGraphicsCommands() {
-  for (const auto table : {ScreenCommands(), ShapeCommands(), BlockCommands(), PixelCommands(), TextCommands()})
-    runCommands.Register(table);
-  createCommands.Register(ScreenCreateCommands());
+  for (const auto rows : {ScreenCommands(), ShapeCommands(), BlockCommands(), PixelCommands(), TextCommands()})
+    RegisterCommands(rows);
 }
 
 }  // namespace rokuro

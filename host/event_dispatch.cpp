@@ -5,7 +5,7 @@
 #include "engine/engine_state.h"
 #include "engine/executor.h"
 #include "graphics/screens.h"
-#include "host/control_table.h"
+#include "controls/control_table.h"
 #include "host/dialog_box.h"
 #include "host/host_state.h"
 #include "host/main_window.h"

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/limits.h"
 #include "engine/script_text.h"
-#include "host/control_table.h"
-#include "host/window.h"
+#include "controls/control_table.h"
+#include "platform/window.h"
 
 namespace rokuro {
 
@@ -18,8 +19,7 @@ inline constexpr int kMaxMenus = 16;
 inline constexpr int kMaxMenuItems = 256;     // ids 1..255; entry 0 is never used
 inline constexpr size_t kMenuTextLimit = 32;  // menu titles and item section names
 inline constexpr size_t kCaptionLimit = 255;
-inline constexpr size_t kRunCaptionLimit = 511;  // SetCaption at run time
-inline constexpr size_t kFileNameLimit = 259;
+inline constexpr size_t kRunCaptionLimit = kResolvedTextLimit;  // SetCaption at run time
 
 struct Menu {
   std::string title;

@@ -66,10 +66,6 @@ std::string QtHost::ResolveText(Window*, std::string_view text) {
   return std::string(text);
 }
 
-void QtHost::EditOperation(Window* window, std::string_view control, EditOperationCode code) {
-  EditClipboardOperation(window, control, code);
-}
-
 void QtHost::SectionStarted(std::string_view name) {
   if (CurrentRunOptions().trace) std::fprintf(stderr, "run %.*s\n", static_cast<int>(name.size()), name.data());
 }

@@ -6,34 +6,30 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
-#include "controls/control_commands.h"
 #include "controls/control_creation.h"
-#include "engine/command_table.h"
-#include "engine/engine_commands.h"
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
 #include "engine/texts.h"
 #include "engine/variable_store.h"
 #include "files/byte_file.h"
-#include "files/file_commands.h"
 #include "files/file_state.h"
-#include "graphics/graphics_commands.h"
 #include "graphics/screens.h"
-#include "host/control_table.h"
-#include "host/create_commands.h"
+#include "controls/control_table.h"
 #include "host/create_pass.h"
 #include "host/dialog_box.h"
 #include "host/event_dispatch.h"
 #include "host/host_state.h"
+#include "host/lifecycle.h"
 #include "host/main_window.h"
 #include "host/qt_host.h"
 #include "host/unattended.h"
 #include "host/window_commands.h"
 #include "platform/message_box.h"
+#include "platform/fonts.h"
 #include "platform/metrics.h"
-#include "render3d/pack_file_commands.h"
-#include "render3d/render3d_commands.h"
 
 namespace rokuro {
 
@@ -45,36 +41,20 @@ struct RuntimeState {
 };
 RuntimeState runtime;
 
-void RegisterAllCommands() {
-  runCommands.Clear();
-  createCommands.Clear();
-  RegisterEngineCommands();
-  RegisterHostCreateCommands();
-  RegisterWindowCommands();
-  RegisterDialogCommands();
-  RegisterGraphicsCommands();
-  RegisterRender3DCommands();
-  RegisterPackFileCommands();
-  RegisterFileCommands();
-  RegisterControlCommands();
-}
-
 // The command line without its double quotes, and without one blank that then ends it.
 std::string FileNameFromCommandLine(std::string commandLine) {
   std::erase(commandLine, '"');
   if (!commandLine.empty() && commandLine.back() == ' ') commandLine.pop_back();
-  return CutText(commandLine, kFileNameLimit);
+  return CutText(commandLine, kCurrentFileNameLimit);
 }
 
 void SetDefaults(std::string scriptText, const std::string& commandLine) {
   host.main.reset();
   host = HostState{};
   ResetEngine(std::move(scriptText), &qtHost);
-  ResetGraphicsState();
-  ReleaseControls(0);
+  ResetSubsystems();
   controls.notify = [](int index, int code) { OnCommand(kFirstControlId + index, code); };
   controls.scrolled = OnControlScrolled;
-  ResetPacks();
   const QSize screen = metrics::ScreenSize();
   engine.system.scrX = screen.width();
   engine.system.scrY = screen.height();
@@ -88,8 +68,8 @@ void SetDefaults(std::string scriptText, const std::string& commandLine) {
 
 // The allowances of menu, caption and scroll bars, as the window's outer size counts them.
 void AdjustWindowSize() {
-  if (host.menuCount > 0) engine.system.winY += metrics::MenuHeight() + metrics::kBorderY;
-  if (!MainWindowHasCaption()) engine.system.winY -= metrics::kCaption + metrics::kBorderY;
+  if (host.menuCount > 0) engine.system.winY += metrics::MenuAllowance();
+  if (!MainWindowHasCaption()) engine.system.winY -= metrics::kCaptionAllowance;
   if (host.scrollRangeH != 0) engine.system.winY += metrics::HorizontalScrollHeight();
   if (host.scrollRangeV != 0) engine.system.winX += metrics::VerticalScrollWidth();
 }
@@ -103,12 +83,6 @@ void RepaintCovered(const QRect& coveredOnScreen) {
   if (DialogWindow* frame = DialogFrame(); frame && dialog.window->client) {
     frame->ScheduleRepaint(coveredOnScreen.translated(-dialog.window->client->mapToGlobal(QPoint(0, 0))));
   }
-}
-
-void ReleaseStores() {
-  ReleaseControls(0);
-  ResetPacks();
-  CloseByteFile();
 }
 
 }  // namespace
@@ -125,7 +99,7 @@ bool StartRuntime(std::string scriptText, std::string commandLine, RunOptions ru
     RunCreatePass(create, createCommands, "CREATE");
   }
   if (ErrorPending()) {
-    ReleaseStores();
+    ReleaseSubsystems();
     ShowMessageBox(nullptr, texts::kProgramError, texts::kErrorCaption, kMbOk);
     return false;
   }
@@ -144,17 +118,31 @@ void ShutDown() {
   if (!screenshot.empty() && host.main) host.main->screen.save(QString::fromStdString(screenshot), "PNG");
   CloseDialogForShutdown();
   host.destroyed = true;
-  CloseByteFile();
   if (MainWindow* frame = MainFrame()) {
     frame->StopTimer();
     frame->hide();  // its focus leaves now, while the window is whole; no section runs for it
     frame->deleteLater();
   }
   host.timerPeriod = 0;
-  ReleaseOffscreen();
-  ReleaseControls(0);
-  ResetPacks();
+  ReleaseSubsystems();
   QCoreApplication::exit(0);
+}
+
+int RunScriptApplication(const char* argv0, std::string scriptText, std::string commandLine, RunOptions options) {
+  int argc = 1;
+  std::string name = argv0;
+  char* argv[] = {name.data(), nullptr};
+  QApplication application(argc, argv);
+  InstallFontSubstitutions();
+  if (StartRuntime(std::move(scriptText), std::move(commandLine), std::move(options))) application.exec();
+  FinishRuntime();
+  return engine.errorNumber;
+}
+
+bool HasDisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && std::string_view(platform) == "offscreen") return true;
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
 // Variables in creation order, then the error number, for script authors' unattended runs.

@@ -24,6 +24,14 @@ void ShutDown();
 // Called once the program's event loop has returned: the options' final reports.
 void FinishRuntime();
 
+// A whole run on an application of its own, for rokuro-script: start-up, the event loop and the
+// final reports. `argv0` names the program to the window system. Returns the error number left at
+// the end (0 for a clean run).
+int RunScriptApplication(const char* argv0, std::string scriptText, std::string commandLine, RunOptions options);
+
+// Whether a window can be opened: a display, or Qt's offscreen platform.
+bool HasDisplay();
+
 // The current options, for the host's observers.
 const RunOptions& CurrentRunOptions();
 

@@ -66,14 +66,5 @@ TEST_F(DispatcherTest, WinHelpOpensTheResolvedFile) {
   EXPECT_EQ(host.events, (std::vector<std::string>{"help:/tmp/current.dat"}));
 }
 
-TEST_F(DispatcherTest, ClipboardCommandsMapToEditOperations) {
-  Load(R"(A{ClipEdit("e");CutEdit("e");PasteEdit("e");ClearEdit("e");AllSelectEdit("e");UndoEdit("e");)"
-       R"(AllClearEdit("ID_sub");AllClipEdit("e");})");
-  Run("A");
-  EXPECT_EQ(host.events, (std::vector<std::string>{"edit:e:0", "edit:e:1", "edit:e:2", "edit:e:3", "edit:e:4",
-                                                   "edit:e:5", "edit:ID_sub:4", "edit:ID_sub:3", "edit:e:4",
-                                                   "edit:e:0"}));
-}
-
 }  // namespace
 }  // namespace rokuro::testing

@@ -36,9 +36,6 @@ class RecordingHost : public HostInterface {
   std::string ResolveText(Window*, std::string_view text) override {
     return text == "FILE_NAME" ? std::string("/tmp/current.dat") : std::string(text);
   }
-  void EditOperation(Window*, std::string_view control, EditOperationCode code) override {
-    events.push_back("edit:" + std::string(control) + ":" + std::to_string(code));
-  }
   void StatementFailed(uint8_t number, std::string_view section, std::string_view statement) override {
     events.push_back("failed:" + std::to_string(number) + ":" + std::string(section) + ":" + std::string(statement));
   }

@@ -14,7 +14,7 @@
 #include "engine/engine_state.h"
 #include "engine/executor.h"
 #include "engine/variable_store.h"
-#include "host/control_table.h"
+#include "controls/control_table.h"
 #include "host/event_dispatch.h"
 #include "host/host_state.h"
 #include "host/main_window.h"
