@@ -31,7 +31,7 @@ void SetTimer(Window* window, std::string_view args) {
 void SetWinStyle(Window* window, std::string_view args) {
   int32_t style = 0;
   IntArgs(window, args, 0, 0, &style);
-  host.windowStyle = style >= 0 && style <= 4 ? style : 0;
+  host.windowStyle = style >= kStyleCaption && style <= kStyleNoBorder ? style : kStyleCaption;
 }
 
 void SetWinStyleOption(Window* window, std::string_view args) {

@@ -83,7 +83,7 @@ const CommandRow kWindowCommands[] = {
 
 }  // namespace
 
-bool MainWindowHasCaption() { return host.windowStyle == 0 || host.windowStyle == 2; }
+bool MainWindowHasCaption() { return host.windowStyle == kStyleCaption || host.windowStyle == kStyleFixedCaption; }
 
 QSize FrameSizeFromOuter(int outerWidth, int outerHeight, bool captioned, bool ownMenu) {
   int width = outerWidth - 2 * metrics::kBorderX;

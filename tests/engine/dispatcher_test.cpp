@@ -36,7 +36,7 @@ TEST_F(DispatcherTest, StatementKinds) {
 
 TEST_F(DispatcherTest, CommandsComeBeforeArrays) {
   Load("A{Rec(1,2)=5;}");
-  Data(nullptr, R"("Rec",2,2)");
+  Declare("Rec", 2, 2);
   Run("A");
   EXPECT_EQ(Recorded(), (std::vector<std::string>{"1,2)=5"}));
   EXPECT_EQ(*variables.Element(variables.Find("Rec"), 1, 1), 0);

@@ -66,6 +66,11 @@ class EngineTest : public ::testing::Test {
 
   void SetUp() override { Load("CREATE{}"); }
 
+  // Declares a variable of rows x columns as Data does.
+  void Declare(std::string_view name, int rows, int columns) {
+    Data(nullptr, "\"" + std::string(name) + "\"," + std::to_string(rows) + "," + std::to_string(columns));
+  }
+
   double Value(std::string_view name) {
     const int v = variables.Find(name);
     EXPECT_GE(v, 0) << "no variable " << name;
