@@ -71,7 +71,8 @@ void QtHost::SectionStarted(std::string_view name) {
 }
 
 void QtHost::StatementFailed(uint8_t errorNumber, std::string_view section, std::string_view statement) {
-  if (!CurrentRunOptions().trace) return;
+  NoteFailure(errorNumber);
+  if (!CurrentRunOptions().trace && !CurrentRunOptions().reportFailures) return;
   std::fprintf(stderr, "error %d in %.*s: %.*s\n", errorNumber, static_cast<int>(section.size()), section.data(),
                static_cast<int>(statement.size()), statement.data());
 }

@@ -38,6 +38,7 @@ namespace {
 struct RuntimeState {
   RunOptions options;
   bool reported = false;  // the final reports are printed once
+  uint8_t firstFailure = 0;  // the error number of the first failing statement
 };
 RuntimeState runtime;
 
@@ -89,8 +90,16 @@ void RepaintCovered(const QRect& coveredOnScreen) {
 
 const RunOptions& CurrentRunOptions() { return runtime.options; }
 
+void NoteFailure(uint8_t errorNumber) {
+  if (runtime.firstFailure == 0) runtime.firstFailure = errorNumber;
+}
+
+uint8_t RunFailure() { return runtime.firstFailure != 0 ? runtime.firstFailure : engine.errorNumber; }
+
 bool StartRuntime(std::string scriptText, std::string commandLine, RunOptions runOptions) {
   runtime = RuntimeState{std::move(runOptions)};
+  // Before anything can open a box: the start-up failure and INIT's error box are answered too.
+  if (runtime.options.quitAfterMs > 0) StartUnattendedQuit(runtime.options.quitAfterMs);
   SetDefaults(std::move(scriptText), commandLine);
   const Position create = FindSection("CREATE");
   if (engine.errorNumber == kErrSectionNotFound) {
@@ -108,14 +117,22 @@ bool StartRuntime(std::string scriptText, std::string commandLine, RunOptions ru
   host.main = std::make_unique<Window>();
   auto* frame = new MainWindow(host.main.get());
   frame->show();
-  if (runtime.options.quitAfterMs > 0) StartUnattendedQuit(runtime.options.quitAfterMs);
   return true;
+}
+
+// The client area as a person sees it: screen 1 with every control drawn over it, without the menu
+// bar or the frame.
+void SaveScreenshot() {
+  const std::string& path = runtime.options.screenshotPath;
+  if (path.empty() || !host.main || !host.main->client || host.destroyed) return;
+  if (!host.main->client->grab().save(QString::fromStdString(path), "PNG")) {
+    std::fprintf(stderr, "cannot write the screenshot %s\n", path.c_str());
+  }
 }
 
 void ShutDown() {
   if (host.destroyed) return;
-  const std::string& screenshot = runtime.options.screenshotPath;
-  if (!screenshot.empty() && host.main) host.main->screen.save(QString::fromStdString(screenshot), "PNG");
+  SaveScreenshot();
   CloseDialogForShutdown();
   host.destroyed = true;
   if (MainWindow* frame = MainFrame()) {
@@ -136,7 +153,7 @@ int RunScriptApplication(const char* argv0, std::string scriptText, std::string 
   InstallFontSubstitutions();
   if (StartRuntime(std::move(scriptText), std::move(commandLine), std::move(options))) application.exec();
   FinishRuntime();
-  return engine.errorNumber;
+  return RunFailure();
 }
 
 bool HasDisplay() {

@@ -22,6 +22,7 @@ int RunCommand(Arguments arguments) {
   std::string path;
   std::string commandLine;
   RunOptions options;
+  options.reportFailures = true;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const bool hasValue = i + 1 < arguments.size();

@@ -42,8 +42,8 @@ class RuntimeTest : public ::testing::Test {
   }
 
   // Starts the run-time and lets the window show, size, move and paint.
-  bool Start(const std::string& script, const std::string& commandLine = "rokuro") {
-    const bool started = StartRuntime(script, commandLine);
+  bool Start(const std::string& script, const std::string& commandLine = "rokuro", RunOptions options = {}) {
+    const bool started = StartRuntime(script, commandLine, std::move(options));
     Settle();
     return started;
   }
