@@ -91,7 +91,8 @@ std::optional<uint64_t> TrackEnd(std::span<const uint8_t> chunk, std::vector<Tem
       if (!in.Skip(dataBytes - (dataTaken ? 1 : 0))) return std::nullopt;
       continue;
     }
-    running = 0;  // system exclusive and meta events cancel running status
+    // System exclusive and meta events leave running status as it was: a well-formed file gives a
+    // status byte after them anyway, and some files lean on it lasting.
     uint32_t length = 0;
     if (status == 0xF0 || status == 0xF7) {
       if (!in.Quantity(length) || !in.Skip(length)) return std::nullopt;

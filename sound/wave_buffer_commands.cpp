@@ -48,9 +48,10 @@ void WaveBuf(Window* window, std::string_view args) {
     return;
   }
   const std::string name = CutText(TextArg(args, 0), kWaveNameLimit);
-  int32_t size = 0;
-  IntArgs(window, args, 1, 1, &size);
+  int32_t values[2] = {};
+  IntArgs(window, args, 1, 1, values);
   if (ErrorPending()) return;
+  const int32_t size = values[1];
   if (size < 1 || size > kWaveDataLimit) {
     SetError(kErrWaveBufferSize);
     return;
@@ -62,9 +63,10 @@ void WaveBuf(Window* window, std::string_view args) {
 // player takes a copy of the samples as they are now. An unknown name does nothing.
 void PlayWaveBuf(Window* window, std::string_view args) {
   const std::string name = ResolvedName(window, args);
-  int32_t mode = 0;
-  IntArgs(window, args, 1, 1, &mode);
+  int32_t values[2] = {};
+  IntArgs(window, args, 1, 1, values);
   if (ErrorPending()) return;
+  const int32_t mode = values[1];
   if (mode < kPlayWait || mode > kPlayLoop) {
     SetError(kErrRange);
     return;
@@ -82,10 +84,10 @@ void StopWaveBuf(Window*, std::string_view) { Device().StopImage(); }
 
 void SetWaveBuf(Window* window, std::string_view args) {
   const std::string name = ResolvedName(window, args);
-  int32_t values[2] = {};
+  int32_t values[3] = {};
   IntArgs(window, args, 1, 2, values);
   if (ErrorPending()) return;
-  const int32_t index = values[0], value = values[1];
+  const int32_t index = values[1], value = values[2];
   if (index < 0 || value < -128 || value > 127) {
     SetError(kErrRange);
     return;
@@ -98,9 +100,10 @@ void SetWaveBuf(Window* window, std::string_view args) {
 // The sample as a signed number: a stored 200 reads as -56.
 void GetWaveBuf(Window* window, std::string_view args) {
   const std::string name = ResolvedName(window, args);
-  int32_t index = 0;
-  IntArgs(window, args, 1, 1, &index);
+  int32_t values[2] = {};
+  IntArgs(window, args, 1, 1, values);
   if (ErrorPending()) return;
+  const int32_t index = values[1];
   if (index < 0) {
     SetError(kErrRange);
     return;
