@@ -79,8 +79,11 @@ void PlayWaveBuf(Window* window, std::string_view args) {
   }
 }
 
-// Stops only what PlayWaveBuf started; the sound slots play on.
-void StopWaveBuf(Window*, std::string_view) { Device().StopImage(); }
+// Stops only what PlayWaveBuf started; the sound slots play on. Without a device nothing plays, and
+// none is opened just to stop nothing.
+void StopWaveBuf(Window*, std::string_view) {
+  if (sound.device) sound.device->StopImage();
+}
 
 void SetWaveBuf(Window* window, std::string_view args) {
   const std::string name = ResolvedName(window, args);
