@@ -57,7 +57,7 @@ void BM_OpenAndStartOneSecondWave(benchmark::State& state) {
     state.PauseTiming();
     if (engine.errorNumber != 0) state.SkipWithError("the wave did not open");
     sound.device->Close(0);
-    sound.slots[0] = SoundSlot{};
+    sound.slot[0] = SoundSlot{};
     state.ResumeTiming();
   }
   ResetSound();

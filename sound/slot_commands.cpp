@@ -18,7 +18,7 @@ SoundSlot* SlotNumbered(int32_t n) {
     SetError(kErrRange);
     return nullptr;
   }
-  return &sound.slots[n];
+  return &sound.slot[n];
 }
 
 // The slot of integer argument 0 when it has been opened: 16 outside the table, 51 when free.
@@ -117,7 +117,7 @@ void OnSoundNotice(const SoundNotice& notice, Window* mainWindow) {
   if (notice.window != mainWindow) return;
   const int32_t n = sound.completionSlot;
   if (n < 0 || notice.slot != n) return;
-  SoundSlot& slot = sound.slots[n];
+  SoundSlot& slot = sound.slot[n];
   if (notice.play != slot.play || slot.state == kSlotOpen || slot.playMode != kPlayLoop) return;
   if (notice.code != kNotifySuccessful) return;
   Device().Seek(n);

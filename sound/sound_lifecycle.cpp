@@ -9,12 +9,12 @@ namespace rokuro {
 void ReleaseSound() {
   if (sound.device) {
     for (int slot = 0; slot < kSoundSlotCount; ++slot) {
-      if (sound.slots[slot].state != kSlotFree) sound.device->Close(slot);
+      if (sound.slot[slot].state != kSlotFree) sound.device->Close(slot);
     }
     sound.device->StopImage();
     sound.device.reset();
   }
-  sound.slots.fill(SoundSlot{});
+  sound.slot.fill(SoundSlot{});
   sound.completionSlot = -1;
   waveBuffers.buffers.clear();
   waveBuffers.buffers.shrink_to_fit();

@@ -36,7 +36,7 @@ struct SoundNotice {
 using SoundDeviceOpener = std::unique_ptr<SoundDevice> (*)();
 
 struct SoundState {
-  std::array<SoundSlot, kSoundSlotCount> slots{};
+  std::array<SoundSlot, kSoundSlotCount> slot{};  // by number (not "slots": Qt takes that word)
   int32_t completionSlot = -1;  // the slot most recently started by a PlaySound, the only one that loops
   uint64_t lastPlay = 0;        // plays are numbered from 1 on, slots and wave buffers alike
 

@@ -57,7 +57,7 @@ TEST_F(SlotCommandsTest, SlotNumbersStatesAndModesGiveTheirErrorsInOrder) {
   };
   for (const Case& c : cases) EXPECT_EQ(Run(c.command, c.args), c.error) << c.command << "(" << c.args << ")";
   EXPECT_TRUE(RequestsSince(requests).empty()) << "a refused command reached the device";
-  EXPECT_EQ(sound.slots[3].state, kSlotOpen);
+  EXPECT_EQ(sound.slot[3].state, kSlotOpen);
   EXPECT_EQ(sound.completionSlot, -1);
 }
 
@@ -80,10 +80,10 @@ TEST_F(SlotCommandsTest, ARefusedOpenLeavesTheSlotFree) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.command, Open(4, c.path)), c.error) << c.command << " " << c.path;
-    EXPECT_EQ(sound.slots[4].state, kSlotFree) << c.path;
+    EXPECT_EQ(sound.slot[4].state, kSlotFree) << c.path;
   }
   EXPECT_EQ(Run("EntryMidiFile", Open(4, midi)), kNoError);
-  EXPECT_EQ(sound.slots[4].state, kSlotOpen);
+  EXPECT_EQ(sound.slot[4].state, kSlotOpen);
 }
 
 TEST_F(SlotCommandsTest, FileNamesPassThroughTextResolutionAtRunTimeAndInCreate) {
@@ -107,7 +107,7 @@ TEST_F(SlotCommandsTest, PauseSoundTogglesAndStopSoundReturnsToOpen) {
   };
   for (const Step& step : steps) {
     EXPECT_EQ(Run(step.command, step.args), kNoError) << step.command;
-    EXPECT_EQ(sound.slots[3].state, step.state) << step.command;
+    EXPECT_EQ(sound.slot[3].state, step.state) << step.command;
   }
   EXPECT_EQ(RequestsSince(requests), (std::vector<std::string>{"play 3", "pause 3", "resume 3", "stop 3", "resume 3",
                                                                "stop 3", "stop 3"}));
@@ -127,11 +127,11 @@ TEST_F(SlotCommandsTest, ASoundPlayedOnceStaysPlayingAfterItsEnd) {
   ASSERT_EQ(Run("EntryWaveFile", Open(3, longWave)), kNoError);
   ASSERT_EQ(Run("PlaySound", "3,0"), kNoError);
   EndAndDeliver(3);
-  EXPECT_EQ(sound.slots[3].state, kSlotPlaying);
+  EXPECT_EQ(sound.slot[3].state, kSlotPlaying);
   const size_t requests = device->Requests().size();
   EXPECT_EQ(Run("PauseSound", "3"), kNoError);
   EXPECT_EQ(RequestsSince(requests), (std::vector<std::string>{"pause 3"}));
-  EXPECT_EQ(sound.slots[3].state, kSlotOpen);
+  EXPECT_EQ(sound.slot[3].state, kSlotOpen);
 }
 
 TEST_F(SlotCommandsTest, ALoopStartsAgainFromTheBeginningEachTimeItEnds) {
@@ -141,7 +141,7 @@ TEST_F(SlotCommandsTest, ALoopStartsAgainFromTheBeginningEachTimeItEnds) {
     const size_t requests = device->Requests().size();
     EndAndDeliver(3);
     EXPECT_EQ(RequestsSince(requests), (std::vector<std::string>{"seek 3", "play 3"})) << round;
-    EXPECT_EQ(sound.slots[3].state, kSlotPlaying);
+    EXPECT_EQ(sound.slot[3].state, kSlotPlaying);
     EXPECT_NE(device->CurrentPlay(3), 0u);
   }
 }
@@ -199,7 +199,7 @@ TEST_F(SlotCommandsTest, ARefusedRestartLeavesTheSlotOpenAndEndsTheLoop) {
   ASSERT_TRUE(notices.Pop(notice, 1000ms));
   device->Close(3);  // the device no longer plays the slot
   OnSoundNotice(notice, mainWindow);
-  EXPECT_EQ(sound.slots[3].state, kSlotOpen);
+  EXPECT_EQ(sound.slot[3].state, kSlotOpen);
   EXPECT_EQ(sound.completionSlot, -1);
 }
 
@@ -214,8 +214,8 @@ TEST_F(SlotCommandsTest, ModeMinusOneReturnsWhenTheSoundHasEnded) {
     EXPECT_GE(waited, seconds - 0.01) << args;
     EXPECT_LT(waited, seconds + 0.5) << args;
   }
-  EXPECT_EQ(sound.slots[4].state, kSlotPlaying);
-  EXPECT_EQ(sound.slots[4].playMode, kPlayWait);
+  EXPECT_EQ(sound.slot[4].state, kSlotPlaying);
+  EXPECT_EQ(sound.slot[4].playMode, kPlayWait);
   EXPECT_EQ(sound.completionSlot, 4);
   EXPECT_EQ(DeliverNotices(100ms), 0) << "a waited play sends no notice";
 }
@@ -251,7 +251,7 @@ TEST_F(SlotCommandsTest, ReleaseClosesEveryOpenSlotAndFreesThem) {
   ReleaseSound();
   EXPECT_EQ(std::vector<std::string>(last.end() - 3, last.end()),
             (std::vector<std::string>{"close 1", "close 30", "image stop"}));
-  EXPECT_TRUE(std::all_of(sound.slots.begin(), sound.slots.end(), [](const SoundSlot& s) { return s.state == kSlotFree; }));
+  EXPECT_TRUE(std::all_of(sound.slot.begin(), sound.slot.end(), [](const SoundSlot& s) { return s.state == kSlotFree; }));
   EXPECT_EQ(sound.completionSlot, -1);
   EXPECT_EQ(sound.device, nullptr);
 }
