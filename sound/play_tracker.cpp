@@ -1,6 +1,7 @@
 // One thread per device ends plays on time and runs their end reports outside every lock.
 #include "sound/play_tracker.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace rokuro {
@@ -10,6 +11,12 @@ namespace {
 constexpr auto kAbortLook = std::chrono::milliseconds(10);  // how often a wait looks at its abort flag
 
 }  // namespace
+
+PlayTracker::Clock::duration PlayTracker::Length(double seconds) {
+  constexpr double kLongest = 1e8;
+  const std::chrono::duration<double> held(seconds > 0 ? std::min(seconds, kLongest) : 0.0);
+  return std::chrono::duration_cast<Clock::duration>(held);
+}
 
 PlayTracker::PlayTracker(Halt halt) : halt_(std::move(halt)), thread_([this] { Run(); }) {}
 

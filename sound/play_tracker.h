@@ -21,6 +21,10 @@ namespace rokuro {
 class PlayTracker {
  public:
   using Clock = std::chrono::steady_clock;
+
+  // A sound's length in seconds as a duration; a file may claim years, which are held at about three
+  // years so that no deadline leaves the clock's range.
+  static Clock::duration Length(double seconds);
   // Runs on the tracker's thread when a play's length has run out, before its end report, so that
   // the device can silence what still sounds. The device checks that the play is still its own.
   using Halt = std::function<void(int voice, uint64_t play)>;

@@ -7,14 +7,6 @@
 
 namespace rokuro {
 
-namespace {
-
-std::chrono::steady_clock::duration ToLength(double seconds) {
-  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
-}
-
-}  // namespace
-
 NullDevice::NullDevice(bool keepRequests) : keepRequests_(keepRequests), tracker_(nullptr) {}
 
 bool NullDevice::Open(int slot, SoundKind kind, const std::string& path) {
@@ -24,7 +16,7 @@ bool NullDevice::Open(int slot, SoundKind kind, const std::string& path) {
   if (!file) return false;
   const std::optional<double> seconds = midi ? MidiFileSeconds(*file) : WaveFileSeconds(*file);
   if (!seconds) return false;
-  lengths_[slot] = ToLength(*seconds);
+  lengths_[slot] = PlayTracker::Length(*seconds);
   return true;
 }
 
@@ -70,7 +62,7 @@ bool NullDevice::PlayImage(std::span<const uint8_t> image, uint64_t play, bool l
   tracker_.Cancel(kImageVoice);
   const std::optional<double> seconds = WaveFileSeconds(image);
   if (!seconds) return false;
-  tracker_.Begin(kImageVoice, play, loop ? std::nullopt : std::optional(ToLength(*seconds)), nullptr);
+  tracker_.Begin(kImageVoice, play, loop ? std::nullopt : std::optional(PlayTracker::Length(*seconds)), nullptr);
   return true;
 }
 

@@ -22,10 +22,6 @@ constexpr auto kWaveEndAllowance = std::chrono::milliseconds(250);
 // The device the mixer's channel callback reports to. The callback has no user data.
 std::atomic<SdlDevice*> current{nullptr};
 
-std::chrono::steady_clock::duration ToLength(double seconds) {
-  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
-}
-
 int BytesPerFrame(Uint16 format, int channels) { return SDL_AUDIO_BITSIZE(format) / 8 * channels; }
 
 }  // namespace
@@ -81,7 +77,7 @@ void SdlDevice::ChannelFinished(int channel) {
 }
 
 SdlDevice::Length SdlDevice::ChunkLength(const Mix_Chunk* chunk) const {
-  return ToLength(static_cast<double>(chunk->alen) / frameBytes_ / frequency_);
+  return PlayTracker::Length(static_cast<double>(chunk->alen) / frameBytes_ / frequency_);
 }
 
 void SdlDevice::Free(SlotSound& sound) {
@@ -119,7 +115,7 @@ bool SdlDevice::Open(int slot, SoundKind kind, const std::string& path) {
   if (midi) {
     const std::optional<double> seconds = MidiFileSeconds(*file);
     if (!seconds) return false;
-    sound.length = ToLength(*seconds);
+    sound.length = PlayTracker::Length(*seconds);
     sound.music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), MUS_MID, 1);
   } else {
     // The mixer would render a MIDI file into a wave, but a wave device takes no MIDI file.
