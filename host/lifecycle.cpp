@@ -2,6 +2,8 @@
 // runs them bottom-up, so that nothing is freed while something above still holds it.
 #include "host/lifecycle.h"
 
+#include <QApplication>
+
 #include <iterator>
 
 #include "controls/control_commands.h"
@@ -13,8 +15,14 @@
 #include "graphics/graphics_commands.h"
 #include "graphics/screens.h"
 #include "host/host_commands.h"
+#include "host/host_state.h"
 #include "render3d/pack_table.h"
 #include "render3d/render3d_commands.h"
+#include "sound/slot_commands.h"
+#include "sound/sound_commands.h"
+#include "sound/sound_lifecycle.h"
+#include "sound/sound_state.h"
+#include "sound/system_device.h"
 
 namespace rokuro {
 
@@ -22,6 +30,20 @@ namespace {
 
 void Nothing() {}
 void ReleaseAllControls() { ReleaseControls(0); }
+
+// The sound device of the system, and completion notices carried from the mixer's thread to the
+// main window on this one.
+void ResetSoundForTheWindows() {
+  sound.openDevice = OpenSystemSoundDevice;
+  sound.notify = [](const SoundNotice& notice) {
+    QMetaObject::invokeMethod(
+        qApp, [notice] {
+          if (!host.destroyed && host.main) OnSoundNotice(notice, host.main.get());
+        },
+        Qt::QueuedConnection);
+  };
+  ResetSound();
+}
 
 struct SubsystemLife {
   void (*registerCommands)();
@@ -35,6 +57,7 @@ const SubsystemLife kSubsystems[] = {
     {RegisterGraphicsCommands, ResetGraphicsState, ReleaseOffscreen},  // graphics
     {RegisterRender3DCommands, ResetPacks, ResetPacks},             // render3d
     {RegisterControlCommands, ReleaseAllControls, ReleaseAllControls},  // controls
+    {RegisterSoundCommands, ResetSoundForTheWindows, ReleaseSound},    // sound
     {RegisterHostCommands, Nothing, Nothing},                       // host
 };
 

@@ -16,6 +16,7 @@
 #include "engine/engine_state.h"
 #include "host/host_state.h"
 #include "host/runtime.h"
+#include "sound/sound_state.h"
 
 namespace rokuro {
 
@@ -59,7 +60,10 @@ void StartUnattendedQuit(int ms) {
   // Something that blocks the one thread (a sound played to its end) keeps the timers from firing;
   // this watch still ends the process, a moment after the third deadline.
   std::thread([ms] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(3 * static_cast<int64_t>(ms) + kBlockedGrace));
+    // A sound played to its end stops waiting at the second deadline, so the timers can answer.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 * static_cast<int64_t>(ms)));
+    sound.abortWaits = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int64_t>(ms) + kBlockedGrace));
     FinishRuntime();
     std::fflush(nullptr);
     std::_Exit(ExitStatus());
