@@ -99,17 +99,14 @@ bool ReplaceFileContents(const std::string& path, std::span<const uint8_t> bytes
     }
     [[maybe_unused]] const int mode = ::fchmod(descriptor, old.st_mode & 07777);
   }
+  // The bytes reach the disk before the name moves, so that a crash leaves the old file or the new
+  // one, never a new name over bytes that never arrived. (The rename itself is not waited for: an
+  // old file after a crash is no damage.)
   bool ok = WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
   ok = ::close(descriptor) == 0 && ok;
   if (!ok || ::rename(temporary.c_str(), target->c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
-  }
-  // The rename itself reaches the disk with the folder.
-  const int folder = ::open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
   }
   return true;
 }
