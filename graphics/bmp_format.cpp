@@ -277,6 +277,8 @@ std::optional<BmpImage> DecodeBmp(std::span<const uint8_t> file) {
 }
 
 std::vector<uint8_t> EncodeBmpBlock(const PixelView& view, int32_t x, int32_t y, int32_t w, int32_t h) {
+  // A block of width or height 0 or less is refused, before any file is touched: a bitmap of no
+  // pixels is no file that any reader (this one included) takes back.
   if (w <= 0 || h <= 0 || int64_t{w} * h > kMaxBmpPixels) return {};
   const size_t stride = static_cast<size_t>(w) * 4;  // 32 bits a pixel: rows need no padding
   const size_t imageSize = stride * static_cast<size_t>(h);

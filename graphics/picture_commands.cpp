@@ -37,11 +37,11 @@ void SetOutcome(double outcome) {
   engine.system.answer = outcome;
 }
 
-// The byte file being open stops every command here before anything else. The dialog commands
-// then give -1 as their value; ANSWER is left alone.
-bool RefusedWhileFileOpen() {
+// The byte file being open stops every command here before anything else. A dialog command then
+// gives -1 as its value rather than whatever the last value function left; ANSWER is left alone.
+bool RefusedWhileFileOpen(bool dialog = false) {
   if (!ByteFileIsOpen()) return false;
-  engine.valueResult = -1;
+  if (dialog) engine.valueResult = -1;
   SetError(kErrFileBusy);
   return true;
 }
@@ -104,7 +104,7 @@ void LoadBMP(Window* window, std::string_view args) {
 
 // LoadBMPDlg(x, y): 1 read and drawn, 0 cancelled, -1 failed.
 void LoadBMPDlg(Window* window, std::string_view args) {
-  if (RefusedWhileFileOpen()) return;
+  if (RefusedWhileFileOpen(true)) return;
   int32_t at[2];
   IntArgs(window, args, 0, 1, at);
   if (ErrorPending()) return;
@@ -139,7 +139,7 @@ void SaveBMP(Window* window, std::string_view args) {
 
 // SaveBMPDlg(x, y, w, h): 1 written, 0 cancelled, -1 failed (the current file name then stays).
 void SaveBMPDlg(Window* window, std::string_view args) {
-  if (RefusedWhileFileOpen()) return;
+  if (RefusedWhileFileOpen(true)) return;
   int32_t block[4];
   IntArgs(window, args, 0, 3, block);
   if (ErrorPending()) return;
