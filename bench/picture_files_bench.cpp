@@ -85,15 +85,18 @@ BENCHMARK(BM_LoadBMP)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QImageSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveBMP)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration, to print the ratios after the table.
+// Keeps each benchmark's time per iteration (the median when it was repeated), to print the ratios
+// after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> seconds;
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if ((single || median) && run.iterations > 0) seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
   }
   void PrintRatio(const char* ours, const char* qt) {
     if (seconds.count(ours) && seconds.count(qt) && seconds[qt] > 0)
