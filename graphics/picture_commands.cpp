@@ -59,7 +59,7 @@ std::optional<std::string> FileNameArg(Window* window, std::string_view args, in
 }
 
 // The open or save dialog with the BMP types. The open dialog takes a name of a file that does not
-// exist (the read then fails); the save dialog asks before it overwrites. The Windows form also put
+// exist (the read then fails); the save dialog asks before it overwrites. The scripts' own platform also put
 // "*.BMP" into the name field; the selected type shows the same files, so the field starts empty.
 std::optional<std::string> AskBmpFileName(Window* window, FileDialogKind kind, std::string_view title) {
   const QStringList filters{NameFilter(kBmpFilesText, "*.BMP"), NameFilter(kAllFilesText, "*.*")};
