@@ -54,7 +54,7 @@ struct SubsystemLife {
 const SubsystemLife kSubsystems[] = {
     {RegisterEngineCommands, Nothing, Nothing},                     // engine (reset with its script)
     {RegisterFileCommands, Nothing, CloseByteFile},                 // files
-    {RegisterGraphicsCommands, ResetGraphicsState, ReleaseOffscreen},  // graphics
+    {RegisterGraphicsCommands, ResetGraphicsState, ReleaseGraphicsState},  // graphics
     {RegisterRender3DCommands, ResetPacks, ResetPacks},             // render3d
     {RegisterControlCommands, ReleaseAllControls, ReleaseAllControls},  // controls
     {RegisterSoundCommands, ResetSoundForTheWindows, ReleaseSound},    // sound
