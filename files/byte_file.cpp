@@ -147,7 +147,8 @@ int64_t FileLengthOf(std::string_view cp932Path) {
     std::error_code error;
     const auto asked = std::filesystem::weakly_canonical(Cp932ToUtf8(cp932Path), error);
     struct stat info {};
-    if (!error && asked == std::filesystem::path(files.replace->target) && ::fstat(files.descriptor, &info) == 0) {
+    const auto saved = std::filesystem::weakly_canonical(files.replace->target, error);
+    if (!error && asked == saved && ::fstat(files.descriptor, &info) == 0) {
       return info.st_size;
     }
   }

@@ -14,8 +14,8 @@ struct PendingReplace {
 };
 
 // Makes the new file for `localPath` (a path in the local encoding). Nothing when the target exists
-// and is no regular file, when it cannot be written, or when no new file can be made in its folder;
-// the caller then writes in place or fails.
+// and is no regular file, when it cannot be written, when it has other hard links (which must keep
+// seeing it), or when no new file can be made in its folder; the caller then writes in place or fails.
 std::optional<PendingReplace> BeginReplace(const std::string& localPath);
 
 // Closes the new file and renames it over the target when `keep` is true, or removes it; the target
