@@ -1,15 +1,54 @@
-// rokuro: the run-time with its built-in application.
+// rokuro: the run-time with its built-in application, or with the script that `rokuro-script pack`
+// attached to this copy of it.
 #include <QApplication>
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "app/builtin_script.h"
 #include "app/program_icon.h"
+#include "host/attached_script.h"
 #include "host/runtime.h"
 #include "platform/cp932.h"
 #include "platform/fonts.h"
 
+namespace {
+
+constexpr const char* kHelp =
+    "usage: %s [ARGUMENTS...]\n"
+    "\n"
+    "%s\n"
+    "The arguments are the script's command line: the program's path and the arguments, joined by\n"
+    "blanks and without double quotes, are the current file name that FILE_NAME stands for.\n"
+    "\n"
+    "  --help     print this text and exit\n"
+    "  --version  print the version and exit\n"
+    "\n"
+    "Only a first argument of --help or --version is taken by the program itself.\n";
+
+constexpr const char* kEditorSummary = "Starts the built-in lathe-style 3D editor.";
+constexpr const char* kPackedSummary = "Runs the script attached to this program by `rokuro-script pack`.";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  using rokuro::AttachedScript;
+  const AttachedScript attached = rokuro::ReadAttachedScript("/proc/self/exe");
+  if (attached.state == AttachedScript::State::kDamaged) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], attached.problem.c_str());
+    return 2;
+  }
+  const bool packed = attached.state == AttachedScript::State::kFound;
+  if (argc > 1 && std::string_view(argv[1]) == "--help") {
+    std::printf(kHelp, argv[0], packed ? kPackedSummary : kEditorSummary);
+    return 0;
+  }
+  if (argc > 1 && std::string_view(argv[1]) == "--version") {
+    std::printf("rokuro %s\n", ROKURO_VERSION);
+    return 0;
+  }
+
   // The current file name comes from the command line: the program and its arguments joined by blanks.
   std::string commandLine;
   for (int i = 0; i < argc; ++i) commandLine += (i ? " " : "") + std::string(argv[i]);
@@ -17,7 +56,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   rokuro::InstallFontSubstitutions();
   QApplication::setWindowIcon(rokuro::ProgramIcon());
-  if (!rokuro::StartRuntime(std::string(rokuro::kBuiltinScript, rokuro::kBuiltinScriptSize), commandLine)) return 0;
+  std::string script = packed ? attached.text : std::string(rokuro::kBuiltinScript, rokuro::kBuiltinScriptSize);
+  if (!rokuro::StartRuntime(std::move(script), commandLine)) return 0;
   application.exec();
   rokuro::FinishRuntime();
   return 0;

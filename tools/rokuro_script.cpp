@@ -17,12 +17,14 @@ constexpr Subcommand kSubcommands[] = {
     {"check", "check FILE", "report what the run-time form of FILE would get wrong", CheckCommand},
     {"run", "run FILE [options]", "run FILE in the run-time (--trace, --screenshot PNG, --quit-after MS, --dump-vars)",
      RunCommand},
+    {"pack", "pack FILE -o PROGRAM", "write PROGRAM, one executable file that runs FILE", PackCommand},
 };
 
 void PrintHelp(std::ostream& out) {
-  out << "usage: " << kProgram << " COMMAND ARGUMENTS...\n\ncommands:\n";
+  out << "usage: " << kProgram << " COMMAND ARGUMENTS...\n"
+      << "       " << kProgram << " --help | --version\n\ncommands:\n";
   for (const Subcommand& command : kSubcommands) {
-    out << "  " << std::left << std::setw(14) << command.usage << "  " << command.summary << '\n';
+    out << "  " << std::left << std::setw(20) << command.usage << "  " << command.summary << '\n';
   }
   out << "\n"
          "FILE is script source: code page 932, or UTF-8, which is converted.\n"
@@ -36,9 +38,13 @@ void PrintHelp(std::ostream& out) {
          "program after 3 MS; --dump-vars prints every variable and the error number at the end.\n"
          "Arguments after -- follow FILE on the script's command line (FILE_NAME starts from it).\n"
          "\n"
+         "pack: PROGRAM is a copy of the run-time (the rokuro executable beside this program, or\n"
+         "--runtime RUNTIME) with the compacted FILE attached. It needs neither FILE nor rokuro-script;\n"
+         "its arguments are the script's command line, as rokuro's are. A FILE with errors is refused.\n"
+         "\n"
          "exit status: 0 clean; 1 findings (check), characters that code page 932 cannot hold\n"
-         "(compact), or a script that ended with an error (run); 2 bad usage or a file that cannot be\n"
-         "read.\n";
+         "(compact), a script that ended with an error (run), or errors in FILE (pack); 2 bad usage\n"
+         "or a file that cannot be read or written.\n";
 }
 
 }  // namespace
@@ -60,6 +66,10 @@ int main(int argc, char** argv) {
   }
   if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
     PrintHelp(std::cout);
+    return kExitClean;
+  }
+  if (arguments[0] == "--version") {
+    std::cout << kProgram << ' ' << ROKURO_VERSION << '\n';
     return kExitClean;
   }
   for (const Subcommand& command : kSubcommands) {

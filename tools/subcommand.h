@@ -24,5 +24,6 @@ int UsageError(std::string_view usage);
 int CompactCommand(Arguments arguments);
 int CheckCommand(Arguments arguments);
 int RunCommand(Arguments arguments);
+int PackCommand(Arguments arguments);
 
 }  // namespace rokuro
