@@ -1,0 +1,201 @@
+// The reference lists exactly the commands the run-time has, each with the places it can be used in;
+// its error table lists exactly the error numbers; its system variables are the evaluator's.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/command_table.h"
+#include "engine/error_number.h"
+#include "engine/system_variables.h"
+#include "host/lifecycle.h"
+
+namespace rokuro {
+
+// The rows as RegisterAllCommands hands them to RegisterCommands. The test is linked with
+// --wrap on RegisterCommands (CMakeLists.txt): each call reaches RecordRows, which keeps the rows and
+// passes them on to the real RegisterCommands. When the command tables can list their entries, this
+// seam can give way to that listing.
+std::vector<CommandRow> recordedRows;
+void RealRegisterCommands(std::span<const CommandRow> rows) __asm__(
+    "__real__ZN6rokuro16RegisterCommandsESt4spanIKNS_10CommandRowELm18446744073709551615EE");
+void RecordRows(std::span<const CommandRow> rows) __asm__(
+    "__wrap__ZN6rokuro16RegisterCommandsESt4spanIKNS_10CommandRowELm18446744073709551615EE");
+void RecordRows(std::span<const CommandRow> rows) {
+  recordedRows.insert(recordedRows.end(), rows.begin(), rows.end());
+  RealRegisterCommands(rows);
+}
+
+namespace {
+
+// Commands the reference documents before they reach the run-time of this branch (the bitmap buttons
+// arrive from their own branch). Each may be missing from the tables; once registered it is checked
+// like any other. Empty this list when they are merged.
+const std::set<std::string> kArriving = {"BmpBtBox",   "BmpBtCircle",  "BmpBtLine",
+                                         "BmpBtPoint", "SetButtonGrp", "SetButtonGrpFile"};
+
+std::string ReadReference() {
+  std::ifstream in(REFERENCE_FILE);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The lines of the part that starts with the heading line `heading` and ends at the next heading of
+// the same or a higher level.
+std::vector<std::string> Part(const std::string& text, const std::string& heading) {
+  const size_t level = heading.find(' ');
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (inside && line.starts_with('#') && line.find(' ') <= level && line.find_first_not_of('#') <= level) break;
+    if (inside) lines.push_back(line);
+    if (line == heading) inside = true;
+  }
+  return lines;
+}
+
+// "run time, value, CREATE, dialog CREATE", in this order, for the places a name has.
+std::string PlacesText(uint8_t places) {
+  std::string text;
+  for (const auto& [bit, word] : {std::pair{kRunTime, "run time"}, std::pair{kValueFunction, "value"},
+                                  std::pair{kCreate, "CREATE"}, std::pair{kDialogCreate, "dialog CREATE"}}) {
+    if (places & bit) text += (text.empty() ? "" : ", ") + std::string(word);
+  }
+  return text;
+}
+
+// The places of a "run time, value" text, one word or pair of words each.
+std::set<std::string> PlaceWords(const std::string& places) {
+  std::set<std::string> words;
+  for (size_t start = 0; start < places.size();) {
+    const size_t comma = places.find(", ", start);
+    words.insert(places.substr(start, comma - start));
+    start = comma == std::string::npos ? places.size() : comma + 2;
+  }
+  return words;
+}
+
+// Name -> places of every row registered by the lifecycle; a name in several rows has all their places.
+std::map<std::string, std::string> RegisteredCommands() {
+  recordedRows.clear();
+  RegisterAllCommands();
+  std::map<std::string, uint8_t> places;
+  for (const CommandRow& row : recordedRows) places[row.name] |= row.places;
+  std::map<std::string, std::string> text;
+  for (const auto& [name, bits] : places) text[name] = PlacesText(bits);
+  return text;
+}
+
+// Name -> places of every row of the command index.
+std::map<std::string, std::string> IndexedCommands(const std::string& reference) {
+  static const std::regex row(R"(^\| \[`([^`]+)`\]\(#([^)]+)\) \| ([^|]+?) \| .*)");
+  std::map<std::string, std::string> index;
+  for (const std::string& line : Part(reference, "# Command index")) {
+    std::smatch match;
+    if (!std::regex_match(line, match, row)) continue;
+    EXPECT_TRUE(index.emplace(match[1], match[3]).second) << "indexed twice: " << match[1];
+    std::string anchor = match[1];
+    for (char& c : anchor) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(match[2], anchor) << "the index links " << match[1] << " to another entry";
+  }
+  return index;
+}
+
+TEST(Reference, IndexListsExactlyTheRegisteredCommandsWithTheirPlaces) {
+  const std::map<std::string, std::string> registered = RegisteredCommands();
+  const std::map<std::string, std::string> indexed = IndexedCommands(ReadReference());
+  ASSERT_FALSE(registered.empty());
+  for (const auto& [name, places] : registered) {
+    const auto found = indexed.find(name);
+    if (found == indexed.end()) {
+      ADD_FAILURE() << name << " is registered (" << places << ") but not in the reference's command index";
+    } else {
+      EXPECT_EQ(found->second, places) << "where " << name << " can be used";
+    }
+  }
+  for (const auto& [name, places] : indexed) {
+    if (!registered.contains(name) && !kArriving.contains(name)) {
+      ADD_FAILURE() << name << " is in the reference's command index but the run-time has no such command";
+    }
+  }
+  for (const std::string& name : kArriving) EXPECT_TRUE(indexed.contains(name)) << name << " is not documented";
+}
+
+// The tables themselves answer as the rows say: the dispatcher, the evaluator and the two CREATE
+// passes find each name exactly where its places put it.
+TEST(Reference, TablesFindEachCommandWhereItsPlacesSay) {
+  const std::map<std::string, std::string> registered = RegisteredCommands();
+  for (const auto& [name, places] : registered) {
+    const std::set<std::string> words = PlaceWords(places);
+    EXPECT_EQ(runCommands.Find(name, kStatement) != nullptr, words.contains("run time")) << name;
+    EXPECT_EQ(runCommands.Find(name, kValue) != nullptr, words.contains("value")) << name;
+    EXPECT_EQ(createCommands.Find(name, kStatement) != nullptr, words.contains("CREATE")) << name;
+    EXPECT_EQ(dialogCreateCommands.Find(name, kStatement) != nullptr, words.contains("dialog CREATE")) << name;
+  }
+}
+
+// Each index row has an entry, headed by the name, whose first line states the same places.
+TEST(Reference, EveryIndexedCommandHasItsEntry) {
+  const std::string reference = ReadReference();
+  const std::map<std::string, std::string> indexed = IndexedCommands(reference);
+  static const std::regex heading(R"(^### `([^`]+)`$)");
+  static const std::regex signature(R"(^`[^`]*` · (.+)$)");
+  const std::vector<std::string> lines = Part(reference, "# Commands by area");
+  std::set<std::string> entries;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::smatch match;
+    if (!std::regex_match(lines[i], match, heading)) continue;
+    const std::string name = match[1];
+    EXPECT_TRUE(entries.insert(name).second) << "two entries for " << name;
+    EXPECT_TRUE(indexed.contains(name)) << name << " has an entry but no row in the command index";
+    std::smatch places;
+    const std::string first = i + 2 < lines.size() ? lines[i + 2] : "";
+    if (!std::regex_match(first, places, signature)) {
+      ADD_FAILURE() << "the entry of " << name << " does not open with its arguments and places: " << first;
+    } else if (indexed.contains(name)) {
+      EXPECT_EQ(places[1], indexed.at(name)) << "the entry and the index of " << name;
+    }
+  }
+  for (const auto& [name, places] : indexed) EXPECT_TRUE(entries.contains(name)) << name << " has no entry";
+}
+
+TEST(Reference, ErrorTableHasEveryErrorNumberAndNoOther) {
+  static const std::regex row(R"(^\| (\d+) \| .*)");
+  std::set<int> documented;
+  for (const std::string& line : Part(ReadReference(), "## Failures and error numbers")) {
+    std::smatch match;
+    if (std::regex_match(line, match, row)) documented.insert(std::stoi(match[1]));
+  }
+  std::set<int> defined;
+  for (const ErrorNumber number : kErrorNumbers) {
+    if (number != kNoError) defined.insert(number);
+  }
+  EXPECT_EQ(documented, defined);
+}
+
+TEST(Reference, SystemVariablesAreTheEvaluators) {
+  static const std::regex name("`([A-Z_]+)`");
+  std::set<std::string> documented;
+  for (const std::string& line : Part(ReadReference(), "## System variables")) {
+    if (!line.starts_with("| `")) continue;
+    const std::string first = line.substr(0, line.find(" | ", 2));
+    for (std::sregex_iterator it(first.begin(), first.end(), name), end; it != end; ++it) {
+      documented.insert((*it)[1]);
+    }
+  }
+  for (const std::string& variable : documented) {
+    double value = 0;
+    EXPECT_TRUE(ReadSystemVariable(variable, value)) << variable << " is documented but not a system variable";
+  }
+  EXPECT_EQ(documented.size(), 20u) << "the language has twenty system variables";
+}
+
+}  // namespace
+}  // namespace rokuro
