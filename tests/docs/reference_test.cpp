@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -49,16 +48,26 @@ std::string ReadReference() {
 // The lines of the part that starts with the heading line `heading` and ends at the next heading of
 // the same or a higher level.
 std::vector<std::string> Part(const std::string& text, const std::string& heading) {
-  const size_t level = heading.find(' ');
+  const size_t level = heading.find(' ');  // the number of #
   std::vector<std::string> lines;
   std::istringstream in(text);
   bool inside = false;
   for (std::string line; std::getline(in, line);) {
-    if (inside && line.starts_with('#') && line.find(' ') <= level && line.find_first_not_of('#') <= level) break;
+    const size_t hashes = line.find_first_not_of('#');
+    if (inside && hashes > 0 && hashes <= level && line[hashes] == ' ') break;
     if (inside) lines.push_back(line);
     if (line == heading) inside = true;
   }
   return lines;
+}
+
+// The text between the first `open` and the next `close` after it; empty when either is missing.
+std::string Between(const std::string& line, std::string_view open, std::string_view close) {
+  const size_t start = line.find(open);
+  if (start == std::string::npos) return {};
+  const size_t end = line.find(close, start + open.size());
+  if (end == std::string::npos) return {};
+  return line.substr(start + open.size(), end - start - open.size());
 }
 
 // "run time, value, CREATE, dialog CREATE", in this order, for the places a name has.
@@ -93,17 +102,18 @@ std::map<std::string, std::string> RegisteredCommands() {
   return text;
 }
 
-// Name -> places of every row of the command index.
+// Name -> places of every row of the command index: | [`Name`](#name) | places | area |
 std::map<std::string, std::string> IndexedCommands(const std::string& reference) {
-  static const std::regex row(R"(^\| \[`([^`]+)`\]\(#([^)]+)\) \| ([^|]+?) \| .*)");
   std::map<std::string, std::string> index;
   for (const std::string& line : Part(reference, "# Command index")) {
-    std::smatch match;
-    if (!std::regex_match(line, match, row)) continue;
-    EXPECT_TRUE(index.emplace(match[1], match[3]).second) << "indexed twice: " << match[1];
-    std::string anchor = match[1];
-    for (char& c : anchor) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    EXPECT_EQ(match[2], anchor) << "the index links " << match[1] << " to another entry";
+    if (!line.starts_with("| [`")) continue;
+    const std::string name = Between(line, "[`", "`]");
+    const std::string anchor = Between(line, "](#", ")");
+    const std::string places = Between(line, ") | ", " | ");
+    EXPECT_TRUE(index.emplace(name, places).second) << "indexed twice: " << name;
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(anchor, lower) << "the index links " << name << " to another entry";
   }
   return index;
 }
@@ -145,49 +155,52 @@ TEST(Reference, TablesFindEachCommandWhereItsPlacesSay) {
 TEST(Reference, EveryIndexedCommandHasItsEntry) {
   const std::string reference = ReadReference();
   const std::map<std::string, std::string> indexed = IndexedCommands(reference);
-  static const std::regex heading(R"(^### `([^`]+)`$)");
-  static const std::regex signature(R"(^`[^`]*` · (.+)$)");
   const std::vector<std::string> lines = Part(reference, "# Commands by area");
   std::set<std::string> entries;
   for (size_t i = 0; i < lines.size(); ++i) {
-    std::smatch match;
-    if (!std::regex_match(lines[i], match, heading)) continue;
-    const std::string name = match[1];
+    if (!lines[i].starts_with("### `")) continue;
+    const std::string name = Between(lines[i], "`", "`");
     EXPECT_TRUE(entries.insert(name).second) << "two entries for " << name;
     EXPECT_TRUE(indexed.contains(name)) << name << " has an entry but no row in the command index";
-    std::smatch places;
+    // The first line: `Signature(arguments)` · places
     const std::string first = i + 2 < lines.size() ? lines[i + 2] : "";
-    if (!std::regex_match(first, places, signature)) {
+    const size_t dot = first.find("` · ");
+    if (!first.starts_with('`') || dot == std::string::npos) {
       ADD_FAILURE() << "the entry of " << name << " does not open with its arguments and places: " << first;
     } else if (indexed.contains(name)) {
-      EXPECT_EQ(places[1], indexed.at(name)) << "the entry and the index of " << name;
+      EXPECT_EQ(first.substr(dot + std::string_view("` · ").size()), indexed.at(name))
+          << "the entry and the index of " << name;
     }
   }
   for (const auto& [name, places] : indexed) EXPECT_TRUE(entries.contains(name)) << name << " has no entry";
 }
 
 TEST(Reference, ErrorTableHasEveryErrorNumberAndNoOther) {
-  static const std::regex row(R"(^\| (\d+) \| .*)");
   std::set<int> documented;
   for (const std::string& line : Part(ReadReference(), "## Failures and error numbers")) {
-    std::smatch match;
-    if (std::regex_match(line, match, row)) documented.insert(std::stoi(match[1]));
+    const std::string number = Between(line, "| ", " |");
+    if (line.starts_with("| ") && !number.empty() && number.find_first_not_of("0123456789") == std::string::npos) {
+      documented.insert(std::stoi(number));
+    }
   }
   std::set<int> defined;
   for (const ErrorNumber number : kErrorNumbers) {
     if (number != kNoError) defined.insert(number);
   }
-  EXPECT_EQ(documented, defined);
+  for (const int number : defined) EXPECT_TRUE(documented.contains(number)) << "error " << number << " is not documented";
+  for (const int number : documented) EXPECT_TRUE(defined.contains(number)) << "error " << number << " does not exist";
 }
 
 TEST(Reference, SystemVariablesAreTheEvaluators) {
-  static const std::regex name("`([A-Z_]+)`");
   std::set<std::string> documented;
   for (const std::string& line : Part(ReadReference(), "## System variables")) {
     if (!line.starts_with("| `")) continue;
-    const std::string first = line.substr(0, line.find(" | ", 2));
-    for (std::sregex_iterator it(first.begin(), first.end(), name), end; it != end; ++it) {
-      documented.insert((*it)[1]);
+    const std::string first = line.substr(0, line.find(" | ", 2));  // `MOUSE_X`, `MOUSE_Y`
+    for (size_t open = first.find('`'); open != std::string::npos;) {
+      const size_t close = first.find('`', open + 1);
+      if (close == std::string::npos) break;
+      documented.insert(first.substr(open + 1, close - open - 1));
+      open = first.find('`', close + 1);
     }
   }
   for (const std::string& variable : documented) {
