@@ -313,6 +313,7 @@ void RegisterControlCommands() {
   runCommands.Register(kControlCommands);
   RegisterEditCommands();
   RegisterEditFileCommands();
+  RegisterBitmapButtonCommands();
 }
 
 }  // namespace rokuro

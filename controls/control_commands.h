@@ -19,5 +19,6 @@ void EditClipboardOperation(Window* window, std::string_view control, EditOperat
 // The tables, for RegisterControlCommands.
 void RegisterEditCommands();
 void RegisterEditFileCommands();
+void RegisterBitmapButtonCommands();
 
 }  // namespace rokuro
