@@ -51,7 +51,8 @@ ButtonTooltip::ButtonTooltip(int owner, QWidget* button, QSize size)
   resize(size);
   const QImage shape = RoundedFace(size);
   if (!shape.isNull()) setMask(QBitmap::fromImage(shape.createAlphaMask()));
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { GiveFocusBack(old, now); });
+  focusBefore_ = QApplication::focusWidget();
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusMoved(now); });
   lifetime_.setSingleShot(true);
   connect(&lifetime_, &QTimer::timeout, this, [this] {
     close();
@@ -65,8 +66,28 @@ ButtonTooltip::~ButtonTooltip() {
   if (bitmapButtons.tooltip.data() == this) bitmapButtons.tooltipVisible = 0;
 }
 
-void ButtonTooltip::GiveFocusBack(QWidget* old, QWidget* now) {
-  if (now && (now == this || isAncestorOf(now)) && old) old->setFocus(Qt::OtherFocusReason);
+// Remembers the last widget outside the tooltip that had the focus: the one to give it back to.
+void ButtonTooltip::FocusMoved(QWidget* now) {
+  if (now && now != this && !isAncestorOf(now)) focusBefore_ = now;
+}
+
+// The tooltip received the focus, or its window was made the active one: the widget that had the
+// focus takes it back, and its window becomes the active one again. This runs after Qt has finished
+// moving the focus here.
+void ButtonTooltip::GiveFocusBack() {
+  QMetaObject::invokeMethod(
+      this,
+      [back = focusBefore_] {
+        if (!back) return;
+        back->activateWindow();
+        back->setFocus(Qt::OtherFocusReason);
+      },
+      Qt::QueuedConnection);
+}
+
+bool ButtonTooltip::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate || event->type() == QEvent::FocusIn) GiveFocusBack();
+  return QWidget::event(event);
 }
 
 QImage ButtonTooltip::Face() const {

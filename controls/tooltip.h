@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,13 +32,16 @@ class ButtonTooltip : public QWidget {
   ~ButtonTooltip() override;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void GiveFocusBack(QWidget* old, QWidget* now);
+  void FocusMoved(QWidget* now);
+  void GiveFocusBack();
   QImage Face() const;
 
   int owner_;
+  QPointer<QWidget> focusBefore_;
   QTimer lifetime_;
 };
 
