@@ -9,28 +9,28 @@ namespace rokuro {
 
 namespace {
 
-// By SetButtonGrp's number; the resource groups of the original icon set are given for reference.
+// In the order of SetButtonGrp's numbers.
 constexpr const char* kIconFiles[kButtonIconCount] = {
-    "01_new_sheet.txt",      // 161
-    "02_open_folder.txt",    // 149
-    "03_floppy_disk.txt",    // 139
-    "04_scissors.txt",       // 154
-    "05_copy.txt",           // 155
-    "06_paste.txt",          // 156
-    "07_undo.txt",           // 157
-    "08_redo.txt",           // 158
-    "09_cross.txt",          // 160
-    "10_exclamation.txt",    // 140
-    "11_printer.txt",        // 166
-    "12_print_preview.txt",  // 162
-    "13_text_sheet.txt",     // 148
-    "14_find.txt",           // 143
-    "15_replace.txt",        // 165
-    "16_arrow_left.txt",     // 152
-    "17_arrow_right.txt",    // 153
-    "18_question.txt",       // 151
-    "19_context_help.txt",   // 164
-    "20_note_and_pen.txt",   // 163
+    "01_new_sheet.txt",
+    "02_open_folder.txt",
+    "03_floppy_disk.txt",
+    "04_scissors.txt",
+    "05_copy.txt",
+    "06_paste.txt",
+    "07_undo.txt",
+    "08_redo.txt",
+    "09_cross.txt",
+    "10_exclamation.txt",
+    "11_printer.txt",
+    "12_print_preview.txt",
+    "13_text_sheet.txt",
+    "14_find.txt",
+    "15_replace.txt",
+    "16_arrow_left.txt",
+    "17_arrow_right.txt",
+    "18_question.txt",
+    "19_context_help.txt",
+    "20_note_and_pen.txt",
 };
 
 // "X #rrggbb ..." or "X transparent ...": the colour of legend character X.
