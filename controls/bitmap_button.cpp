@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 
 #include "controls/notifications.h"
 #include "controls/tooltip.h"
@@ -35,24 +36,24 @@ struct FrameLine {
 };
 
 // The eight lines for a button of width a + 1 and height b + 1, in the order the raised face draws
-// them; the sunken face draws the bottom pair before the right pair.
-void FrameLines(int a, int b, FrameLine (&lines)[8]) {
-  const FrameLine topOuter{0, 0, a, 0, kFrameWhite, kFrameBlack};
-  const FrameLine topInner{1, 1, a - 1, 1, kFrameLight, kFrameDark};
-  const FrameLine leftOuter{0, 0, 0, b, kFrameWhite, kFrameBlack};
-  const FrameLine leftInner{1, 1, 1, b - 1, kFrameLight, kFrameDark};
-  const FrameLine rightOuter{a, 0, a, b + 1, kFrameBlack, kFrameWhite};
-  const FrameLine rightInner{a - 1, 1, a - 1, b, kFrameDark, kFrameLight};
-  const FrameLine bottomOuter{0, b, a + 1, b, kFrameBlack, kFrameWhite};
-  const FrameLine bottomInner{1, b - 1, a, b - 1, kFrameDark, kFrameLight};
-  const FrameLine order[8] = {topOuter, topInner, leftOuter, leftInner, rightOuter, rightInner, bottomOuter, bottomInner};
-  std::copy(std::begin(order), std::end(order), lines);
+// them: top outer and inner, left outer and inner, right outer and inner, bottom outer and inner.
+std::array<FrameLine, 8> FrameLines(int a, int b) {
+  return {{
+      {0, 0, a, 0, kFrameWhite, kFrameBlack},
+      {1, 1, a - 1, 1, kFrameLight, kFrameDark},
+      {0, 0, 0, b, kFrameWhite, kFrameBlack},
+      {1, 1, 1, b - 1, kFrameLight, kFrameDark},
+      {a, 0, a, b + 1, kFrameBlack, kFrameWhite},
+      {a - 1, 1, a - 1, b, kFrameDark, kFrameLight},
+      {0, b, a + 1, b, kFrameBlack, kFrameWhite},
+      {1, b - 1, a, b - 1, kFrameDark, kFrameLight},
+  }};
 }
 
+// The sunken face draws the bottom pair of lines before the right pair.
 void DrawFrame(QImage& image, bool sunken) {
   if (image.isNull()) return;
-  FrameLine lines[8];
-  FrameLines(image.width() - 1, image.height() - 1, lines);
+  std::array<FrameLine, 8> lines = FrameLines(image.width() - 1, image.height() - 1);
   if (sunken) {
     std::swap(lines[4], lines[6]);
     std::swap(lines[5], lines[7]);
