@@ -15,8 +15,8 @@
 #include "controls/edit_text.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
-#include "host/control_table.h"
-#include "host/window.h"
+#include "controls/control_table.h"
+#include "platform/window.h"
 
 namespace rokuro {
 namespace {

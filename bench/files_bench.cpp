@@ -11,7 +11,7 @@
 #include "engine/evaluator.h"
 #include "files/byte_file.h"
 #include "files/file_commands.h"
-#include "host/control_table.h"
+#include "controls/control_table.h"
 
 namespace rokuro {
 

@@ -12,7 +12,7 @@
 #include "engine/engine_state.h"
 #include "graphics/graphics_commands.h"
 #include "graphics/screens.h"
-#include "host/window.h"
+#include "platform/window.h"
 #include "platform/fonts.h"
 
 namespace rokuro {

@@ -14,7 +14,7 @@
 #include "engine/executor.h"
 #include "engine/variable_store.h"
 #include "graphics/screens.h"
-#include "host/window.h"
+#include "platform/window.h"
 #include "render3d/draw_pack.h"
 #include "render3d/pack_commands.h"
 #include "render3d/pack_table.h"

@@ -12,7 +12,7 @@
 #include "controls/notifications.h"
 #include "controls/tooltip.h"
 #include "graphics/pixel_lines.h"
-#include "host/control_table.h"
+#include "controls/control_table.h"
 
 namespace rokuro {
 

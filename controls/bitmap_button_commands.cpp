@@ -114,6 +114,6 @@ const CommandRow kBitmapButtonCommands[] = {
 
 }  // namespace
 
-void RegisterBitmapButtonCommands() { RegisterCommands(kBitmapButtonCommands); }
+std::span<const CommandRow> BitmapButtonCommandRows() { return kBitmapButtonCommands; }
 
 }  // namespace rokuro

@@ -22,7 +22,7 @@ inline int32_t IntArgument(Window* window, std::string_view args, int n) {
 
 // Text argument n after text resolution, at most 511 bytes.
 inline std::string ResolvedTextArgument(Window* window, std::string_view args, int n) {
-  return CutText(engine.host->ResolveText(window, TextArg(args, n)), kResolvedTextLimit);
+  return CutText(ResolvedTextArg(window, args, n), kResolvedTextLimit);
 }
 
 }  // namespace rokuro

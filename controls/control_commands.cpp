@@ -18,7 +18,7 @@
 #include "controls/edit_text.h"
 #include "engine/command_table.h"
 #include "engine/error_number.h"
-#include "host/window.h"
+#include "platform/window.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
 
@@ -287,33 +287,33 @@ void MessBox(Window* window, std::string_view args) {
   engine.valueResult = MessageBoxValue(values[2], answer);
 }
 
-const CommandEntry kControlCommands[] = {
-    {"SetControlSize", SetControlSize},
-    {"SetControlFocus", SetControlFocus},
-    {"KillControlFocus", KillControlFocus},
-    {"SetControlFont", SetControlFont},
-    {"SetButtonCheck", SetButtonCheck},
-    {"GetButtonCheck", GetButtonCheck, kStatementAndValue},
-    {"SetButtonText", SetButtonText},
-    {"SetListText", SetListText},
-    {"SetListPos", SetListPos},
-    {"GetListPos", GetListPos, kStatementAndValue},
-    {"ClearList", ClearList},
-    {"GetListText", GetListText},
-    {"GetComboText", GetComboText},
-    {"SetScrollRange", SetScrollRange},
-    {"SetScrollPos", SetScrollPos},
-    {"GetScrollPos", GetScrollPos, kStatementAndValue},
-    {"MessBox", MessBox, kStatementAndValue},
+const CommandRow kControlCommands[] = {
+    {"SetControlSize", SetControlSize, kRunTime},
+    {"SetControlFocus", SetControlFocus, kRunTime},
+    {"KillControlFocus", KillControlFocus, kRunTime},
+    {"SetControlFont", SetControlFont, kRunTime},
+    {"SetButtonCheck", SetButtonCheck, kRunTime},
+    {"GetButtonCheck", GetButtonCheck, kRunTime | kValueFunction},
+    {"SetButtonText", SetButtonText, kRunTime},
+    {"SetListText", SetListText, kRunTime},
+    {"SetListPos", SetListPos, kRunTime},
+    {"GetListPos", GetListPos, kRunTime | kValueFunction},
+    {"ClearList", ClearList, kRunTime},
+    {"GetListText", GetListText, kRunTime},
+    {"GetComboText", GetComboText, kRunTime},
+    {"SetScrollRange", SetScrollRange, kRunTime},
+    {"SetScrollPos", SetScrollPos, kRunTime},
+    {"GetScrollPos", GetScrollPos, kRunTime | kValueFunction},
+    {"MessBox", MessBox, kRunTime | kValueFunction},
 };
 
 }  // namespace
 
 void RegisterControlCommands() {
-  runCommands.Register(kControlCommands);
-  RegisterEditCommands();
-  RegisterEditFileCommands();
-  RegisterBitmapButtonCommands();
+  for (const auto rows : {std::span<const CommandRow>(kControlCommands), EditCommandRows(), EditFileCommandRows(),
+                          PathCommandRows(), BitmapButtonCommandRows()}) {
+    RegisterCommands(rows);
+  }
 }
 
 }  // namespace rokuro

@@ -1,24 +1,20 @@
-// The control commands: buttons, lists, combo boxes, scroll bars, focus, fonts, sizes, MessBox, and
-// the edit-box commands.
+// The control commands: buttons, lists, combo boxes, scroll bars, focus, fonts, sizes, MessBox, the
+// edit-box commands and the path commands that insert into edit boxes.
 #pragma once
 
-#include <string_view>
+#include <span>
 
-#include "engine/host_interface.h"
-#include "engine/window.h"
+#include "engine/command_table.h"
 
 namespace rokuro {
 
-// Registers the commands and value functions of both tables into the run-time command table.
+// Registers every control command and value function.
 void RegisterControlCommands();
 
-// The edit-box clipboard operation behind ClipEdit ... AllClipEdit: a control that is no edit box
-// takes nothing and sets no error; a missing name is error 24.
-void EditClipboardOperation(Window* window, std::string_view control, EditOperationCode code);
-
-// The tables, for RegisterControlCommands.
-void RegisterEditCommands();
-void RegisterEditFileCommands();
-void RegisterBitmapButtonCommands();
+// The rows of each command file, for RegisterControlCommands.
+std::span<const CommandRow> EditCommandRows();          // edit_commands.cpp
+std::span<const CommandRow> EditFileCommandRows();      // edit_file_commands.cpp
+std::span<const CommandRow> PathCommandRows();          // path_commands.cpp
+std::span<const CommandRow> BitmapButtonCommandRows();  // bitmap_button_commands.cpp
 
 }  // namespace rokuro

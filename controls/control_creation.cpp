@@ -17,7 +17,7 @@
 #include "controls/edit_encoding.h"
 #include "controls/edit_text.h"
 #include "controls/notifications.h"
-#include "host/control_table.h"
+#include "controls/control_table.h"
 #include "platform/qt_text.h"
 
 namespace rokuro {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "host/window.h"
+#include "platform/window.h"
 
 namespace rokuro {
 

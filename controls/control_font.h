@@ -11,7 +11,6 @@ namespace rokuro {
 // "ＭＳ ゴシック", shown through the IPA substitutions.
 inline constexpr std::string_view kControlFontFace = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
 inline constexpr int32_t kControlFontWidth = 6, kControlFontHeight = 12;
-inline constexpr size_t kFontFaceLimit = 31;
 
 // A fixed-pitch font of the face (code page 932, cut to 31 bytes) with the character height in
 // pixels and the character width reached by stretching; style 1 italic, 2 heavy, 3 heavy italic,

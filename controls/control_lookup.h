@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "host/control_table.h"
+#include "controls/control_table.h"
+#include "engine/limits.h"  // kResolvedTextLimit
 
 namespace rokuro {
 
 inline constexpr int kNoControl = -1;
 inline constexpr int kFileNameMark = -2;  // "FILE_NAME" when no control has that name
-inline constexpr size_t kResolvedTextLimit = 511;
 
 // The first record with exactly this name (whole string, byte for byte), or kNoControl; no error.
 int FindControlQuietly(std::string_view name);

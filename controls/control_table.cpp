@@ -1,5 +1,5 @@
 // The one control table of the run-time.
-#include "host/control_table.h"
+#include "controls/control_table.h"
 
 namespace rokuro {
 

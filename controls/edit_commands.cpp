@@ -208,32 +208,43 @@ void SetEditNoChange(Window*, std::string_view args) {
   if (ControlRecord* record = EditBox(args)) record->modified = false;
 }
 
-const CommandEntry kEditCommands[] = {
-    {"SetEditText", SetEditText},
-    {"SetEditCode", SetEditCode},
-    {"SetEditCodeRet", SetEditCodeRet},
-    {"SetEditData", SetEditData},
-    {"SetEditData16", SetEditData16},
-    {"GetEditData", GetEditData, kStatementAndValue},
-    {"GetEditLength", GetEditLength, kStatementAndValue},
-    {"GetEditCode", GetEditCode, kStatementAndValue},
-    {"GetEditText", GetEditText},
-    {"CompEditText", CompEditText, kStatementAndValue},
-    {"SearchEditText", SearchEditText, kStatementAndValue},
-    {"SetEditCursol", SetEditCursol},
-    {"GetEditCursolStart", GetEditCursolStart, kStatementAndValue},
-    {"GetEditCursolEnd", GetEditCursolEnd, kStatementAndValue},
-    {"GetEditChange", GetEditChange, kStatementAndValue},
-    {"SetEditNoChange", SetEditNoChange},
+// The clipboard operations in the order they run; a control that is no edit box takes nothing and
+// sets no error; a missing name is error 24.
+template <EditOperationCode... codes>
+void EditClipboardCommand(Window*, std::string_view args) {
+  const ControlRecord* record = FindControlRecord(TextArg(args, 0));
+  if (record && InFamily(record->kind, KindFamily::kEdit)) (RunEditOperation(*record, codes), ...);
+}
+
+const CommandRow kEditCommands[] = {
+    {"SetEditText", SetEditText, kRunTime},
+    {"SetEditCode", SetEditCode, kRunTime},
+    {"SetEditCodeRet", SetEditCodeRet, kRunTime},
+    {"SetEditData", SetEditData, kRunTime},
+    {"SetEditData16", SetEditData16, kRunTime},
+    {"GetEditData", GetEditData, kRunTime | kValueFunction},
+    {"GetEditLength", GetEditLength, kRunTime | kValueFunction},
+    {"GetEditCode", GetEditCode, kRunTime | kValueFunction},
+    {"GetEditText", GetEditText, kRunTime},
+    {"CompEditText", CompEditText, kRunTime | kValueFunction},
+    {"SearchEditText", SearchEditText, kRunTime | kValueFunction},
+    {"SetEditCursol", SetEditCursol, kRunTime},
+    {"GetEditCursolStart", GetEditCursolStart, kRunTime | kValueFunction},
+    {"GetEditCursolEnd", GetEditCursolEnd, kRunTime | kValueFunction},
+    {"GetEditChange", GetEditChange, kRunTime | kValueFunction},
+    {"SetEditNoChange", SetEditNoChange, kRunTime},
+    {"ClipEdit", EditClipboardCommand<kEditCopy>, kRunTime},
+    {"CutEdit", EditClipboardCommand<kEditCut>, kRunTime},
+    {"PasteEdit", EditClipboardCommand<kEditPaste>, kRunTime},
+    {"ClearEdit", EditClipboardCommand<kEditClear>, kRunTime},
+    {"AllSelectEdit", EditClipboardCommand<kEditSelectAll>, kRunTime},
+    {"UndoEdit", EditClipboardCommand<kEditUndo>, kRunTime},
+    {"AllClearEdit", EditClipboardCommand<kEditSelectAll, kEditClear>, kRunTime},
+    {"AllClipEdit", EditClipboardCommand<kEditSelectAll, kEditCopy>, kRunTime},
 };
 
 }  // namespace
 
-void RegisterEditCommands() { runCommands.Register(kEditCommands); }
-
-void EditClipboardOperation(Window*, std::string_view control, EditOperationCode code) {
-  const ControlRecord* record = FindControlRecord(control);
-  if (record && InFamily(record->kind, KindFamily::kEdit)) RunEditOperation(*record, code);
-}
+std::span<const CommandRow> EditCommandRows() { return kEditCommands; }
 
 }  // namespace rokuro

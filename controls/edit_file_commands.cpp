@@ -48,13 +48,13 @@ void WriteFileFromEdit(Window*, std::string_view args) {
   if (!bytes.empty()) WriteByteFileAtCurrent({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
 }
 
-const CommandEntry kEditFileCommands[] = {
-    {"ReadFileToEdit", ReadFileToEdit},
-    {"WriteFileFromEdit", WriteFileFromEdit},
+const CommandRow kEditFileCommands[] = {
+    {"ReadFileToEdit", ReadFileToEdit, kRunTime},
+    {"WriteFileFromEdit", WriteFileFromEdit, kRunTime},
 };
 
 }  // namespace
 
-void RegisterEditFileCommands() { runCommands.Register(kEditFileCommands); }
+std::span<const CommandRow> EditFileCommandRows() { return kEditFileCommands; }
 
 }  // namespace rokuro

@@ -9,10 +9,12 @@
 
 #include <QWidget>
 
-#include "engine/host_interface.h"
-#include "host/control_table.h"
+#include "controls/control_table.h"
 
 namespace rokuro {
+
+// Operation codes of the edit-box clipboard commands.
+enum EditOperationCode { kEditCopy = 0, kEditCut = 1, kEditPaste = 2, kEditClear = 3, kEditSelectAll = 4, kEditUndo = 5 };
 
 std::string EditBytes(const ControlRecord& record);
 // Keeps a box's bytes from one read to the next until its text changes. Attached before anything

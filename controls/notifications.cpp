@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "host/control_table.h"
+#include "controls/control_table.h"
 
 namespace rokuro {
 

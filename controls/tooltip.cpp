@@ -10,7 +10,7 @@
 #include "controls/bitmap_button.h"
 #include "graphics/shapes.h"
 #include "graphics/text_output.h"
-#include "host/control_table.h"
+#include "controls/control_table.h"
 
 namespace rokuro {
 

@@ -18,12 +18,9 @@ namespace rokuro {
 
 namespace {
 
-// Slightly less than pi / 180; scripts see the difference (cos(90) is not 0).
-constexpr double kDegree = 0.01745329251994;
-
 // A text argument after text resolution, cut to the 512-byte command buffer at a character edge.
 std::string ResolvedCommandText(Window* window, std::string_view args) {
-  return CutText(engine.host->ResolveText(window, TextArg(args, 0)), kStatementSize - 1);
+  return CutText(engine.host->ResolveText(window, TextArg(args, 0)), kResolvedTextLimit);
 }
 
 void Beep(Window* window, std::string_view args) {
@@ -41,12 +38,6 @@ void WinExec(Window* window, std::string_view args) {
 }
 
 void WinHelp(Window* window, std::string_view args) { engine.host->OpenHelp(ResolvedCommandText(window, args)); }
-
-template <EditOperationCode... codes>
-void EditCommand(Window* window, std::string_view args) {
-  const std::string_view control = TextArg(args, 0);
-  (engine.host->EditOperation(window, control, codes), ...);
-}
 
 // The mathematical value functions read their whole argument text as one expression.
 template <double (*compute)(double)>
@@ -73,34 +64,26 @@ double Rand(double x) {
 // A one-byte character of code page 932: ASCII or half-width katakana.
 double AscType(double x) { return (x >= 32 && x <= 127) || (x >= 160 && x <= 223) ? 1 : 0; }
 
-const CommandEntry kEngineCommands[] = {
-    {"Beep", Beep},
-    {"WinExec", WinExec},
-    {"WinHelp", WinHelp},
-    {"DataInit", DataInit},
-    {"ClipEdit", EditCommand<kEditCopy>},
-    {"CutEdit", EditCommand<kEditCut>},
-    {"PasteEdit", EditCommand<kEditPaste>},
-    {"ClearEdit", EditCommand<kEditClear>},
-    {"AllSelectEdit", EditCommand<kEditSelectAll>},
-    {"UndoEdit", EditCommand<kEditUndo>},
-    {"AllClearEdit", EditCommand<kEditSelectAll, kEditClear>},
-    {"AllClipEdit", EditCommand<kEditSelectAll, kEditCopy>},
-    {"sin", MathFunction<Sin>, kValue},
-    {"cos", MathFunction<Cos>, kValue},
-    {"tan", MathFunction<Tan>, kValue},
-    {"asin", MathFunction<Asin>, kValue},
-    {"acos", MathFunction<Acos>, kValue},
-    {"atan", MathFunction<Atan>, kValue},
-    {"sqrt", MathFunction<Sqrt>, kValue},
-    {"abs", MathFunction<Abs>, kValue},
-    {"fix", MathFunction<Fix>, kValue},
-    {"rand", MathFunction<Rand>, kValue},
-    {"AscType", MathFunction<AscType>, kValue},
+const CommandRow kEngineCommands[] = {
+    {"Beep", Beep, kRunTime},
+    {"WinExec", WinExec, kRunTime},
+    {"WinHelp", WinHelp, kRunTime},
+    {"DataInit", DataInit, kRunTime},
+    {"sin", MathFunction<Sin>, kValueFunction},
+    {"cos", MathFunction<Cos>, kValueFunction},
+    {"tan", MathFunction<Tan>, kValueFunction},
+    {"asin", MathFunction<Asin>, kValueFunction},
+    {"acos", MathFunction<Acos>, kValueFunction},
+    {"atan", MathFunction<Atan>, kValueFunction},
+    {"sqrt", MathFunction<Sqrt>, kValueFunction},
+    {"abs", MathFunction<Abs>, kValueFunction},
+    {"fix", MathFunction<Fix>, kValueFunction},
+    {"rand", MathFunction<Rand>, kValueFunction},
+    {"AscType", MathFunction<AscType>, kValueFunction},
 };
 
 }  // namespace
 
-void RegisterEngineCommands() { runCommands.Register(kEngineCommands); }
+void RegisterEngineCommands() { RegisterCommands(kEngineCommands); }
 
 }  // namespace rokuro

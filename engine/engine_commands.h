@@ -3,8 +3,7 @@
 
 namespace rokuro {
 
-// Registers Beep, WinExec, WinHelp, DataInit, the edit-box clipboard commands and the eleven
-// mathematical value functions into the run-time command table.
+// Registers Beep, WinExec, WinHelp, DataInit and the eleven mathematical value functions.
 void RegisterEngineCommands();
 
 }  // namespace rokuro

@@ -45,4 +45,51 @@ enum ErrorNumber : uint8_t {
   kErrWavePosition = 57,
 };
 
+// Every number a failure can leave, kNoError first.
+inline constexpr ErrorNumber kErrorNumbers[] = {
+    kNoError,
+    kErrWinColor,
+    kErrUndefinedName,
+    kErrNoOpenFile,
+    kErrBadStatement,
+    kErrDataSize,
+    kErrTooLong,
+    kErrMalformed,
+    kErrElementRange,
+    kErrTooManyVariables,
+    kErrDataInitName,
+    kErrFileOpen,
+    kErrRange,
+    kErrFileBusy,
+    kErrSectionNotFound,
+    kErrBlockDepth,
+    kErrMemory,
+    kErrTimerPeriod,
+    kErrNoControl,
+    kErrTooManyControls,
+    kErrControlKind,
+    kErrNameInUse,
+    kErrNoValueFunction,
+    kErrPackNumber,
+    kErrPackExists,
+    kErrPackFull,
+    kErrPackMemory,
+    kErrNoMenuItem,
+    kErrSlotInUse,
+    kErrSlotEmpty,
+    kErrWaveFileOpen,
+    kErrMidiFileOpen,
+    kErrTooManyWaveBuffers,
+    kErrWaveBufferSize,
+    kErrNoWaveBuffer,
+    kErrWavePosition,
+};
+
+inline constexpr bool IsDefinedErrorNumber(uint8_t number) {
+  for (const ErrorNumber defined : kErrorNumbers) {
+    if (defined == number) return true;
+  }
+  return false;
+}
+
 }  // namespace rokuro

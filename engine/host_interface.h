@@ -13,9 +13,6 @@ enum class MessageIcon { kNone, kWarning };
 
 enum TimerId { kMainTimer = 1, kDialogTimer = 2 };
 
-// Operation codes of the edit-box clipboard commands.
-enum EditOperationCode { kEditCopy = 0, kEditCut = 1, kEditPaste = 2, kEditClear = 3, kEditSelectAll = 4, kEditUndo = 5 };
-
 class HostInterface {
  public:
   virtual ~HostInterface() = default;
@@ -33,7 +30,6 @@ class HostInterface {
   virtual void OpenHelp(std::string_view helpFile) = 0;
   // Text resolution: a single-line edit box's name stands for its text, FILE_NAME for the current file name.
   virtual std::string ResolveText(Window* window, std::string_view text) = 0;
-  virtual void EditOperation(Window* window, std::string_view control, EditOperationCode code) = 0;
 
   // Observers for script authors' tools; the run-time itself shows nothing of them.
   virtual void SectionStarted(std::string_view /*name*/) {}
@@ -51,7 +47,6 @@ class QuietHost : public HostInterface {
   bool StartProgram(std::string_view) override { return false; }
   void OpenHelp(std::string_view) override {}
   std::string ResolveText(Window*, std::string_view text) override { return std::string(text); }
-  void EditOperation(Window*, std::string_view, EditOperationCode) override {}
 };
 
 }  // namespace rokuro

@@ -1,6 +1,7 @@
 // Fixed limits of the script language. Scripts can observe every one of them, so they never change.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace rokuro {
@@ -14,6 +15,12 @@ inline constexpr int kAssignmentSize = 256;    // an assignment statement, its t
 
 inline constexpr int kOperandListSize = 128;   // entries of one expression
 inline constexpr int kBlockStackSize = 128;    // open blocks of one run, the section itself included
+
+// A text argument after text resolution goes through a statement-sized buffer.
+inline constexpr size_t kResolvedTextLimit = kStatementSize - 1;
+
+// Degrees to radians, slightly less than pi / 180; scripts see the difference (cos(90) is not 0).
+inline constexpr double kDegree = 0.01745329251994;
 
 // The variable store counts in 16 bits.
 inline constexpr uint32_t kStoreLimit = 65535;

@@ -17,16 +17,6 @@ void ScriptText::Assign(std::string text) {
   bytes_ = std::move(text);
 }
 
-std::string CutText(std::string_view text, size_t limit) {
-  size_t end = 0;
-  for (size_t i = 0; i < text.size();) {
-    i += IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
-    if (i > limit) break;
-    end = std::min(i, text.size());
-  }
-  return std::string(text.substr(0, end));
-}
-
 namespace {
 
 const ScriptText& Text() { return engine.script; }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cp932.h"
+
 namespace rokuro {
 
 using Position = int32_t;
@@ -27,11 +29,6 @@ class ScriptText {
   std::string bytes_;
 };
 
-// A code page 932 lead byte: it and the byte after it are one character.
-inline bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
-// Cuts a code page 932 text to at most `limit` bytes without splitting a double-byte character.
-std::string CutText(std::string_view text, size_t limit);
 
 // Position of the `{` of the section called `name`; the end of the text and error 18 when none.
 Position FindSection(std::string_view name);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "files/file_state.h"
 #include "platform/cp932.h"
@@ -69,14 +71,28 @@ bool WriteAt(int64_t start, std::span<const uint8_t> bytes) {
   return true;
 }
 
+bool WriteAtAndRecord(int64_t start, std::span<const uint8_t> bytes) {
+  const bool written = start >= 0 && WriteAt(start, bytes);
+  if (!written) files.writeFailed = true;
+  return written;
+}
+
 }  // namespace
 
 ByteFileMode OpenByteFileMode() { return files.mode; }
 
+// A file opened for writing starts empty, as if truncated; the old file stays until it is closed.
 bool OpenByteFile(std::string_view cp932Path, ByteFileMode mode) {
   if (ByteFileIsOpen() || mode == ByteFileMode::kClosed) return false;
-  const int flags = mode == ByteFileMode::kRead ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
-  const int descriptor = OpenRegularFile(cp932Path, flags);
+  files.replace.reset();
+  files.writeFailed = false;
+  if (mode == ByteFileMode::kWrite) {
+    const std::string local = Cp932ToUtf8(cp932Path);
+    if (local.empty() || local.find('\0') != std::string::npos) return false;
+    files.replace = BeginReplace(local);
+  }
+  const int descriptor = files.replace ? files.replace->descriptor
+                         : OpenRegularFile(cp932Path, mode == ByteFileMode::kRead ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC);
   if (descriptor < 0) return false;
   files.descriptor = descriptor;
   files.mode = mode;
@@ -104,21 +120,38 @@ size_t ReadByteFileAt(int64_t offset, std::span<uint8_t> out) {
 bool WriteByteFileAtCurrent(std::span<const uint8_t> bytes) {
   if (files.mode != ByteFileMode::kWrite) return false;
   const off_t start = ::lseek(files.descriptor, 0, SEEK_CUR);
-  return start >= 0 && WriteAt(start, bytes);
+  return WriteAtAndRecord(start, bytes);
 }
 
 bool WriteByteFileAt(int64_t offset, std::span<const uint8_t> bytes) {
   if (files.mode != ByteFileMode::kWrite || offset < 0) return false;
-  return WriteAt(offset, bytes);
+  return WriteAtAndRecord(offset, bytes);
 }
 
+// A new file replaces its target only when every write to it went in.
 void CloseByteFile() {
-  if (files.descriptor >= 0) ::close(files.descriptor);
+  if (files.replace) {
+    FinishReplace(*files.replace, !files.writeFailed);
+  } else if (files.descriptor >= 0) {
+    ::close(files.descriptor);
+  }
+  files.replace.reset();
+  files.writeFailed = false;
   files.descriptor = -1;
   files.mode = ByteFileMode::kClosed;
 }
 
 int64_t FileLengthOf(std::string_view cp932Path) {
+  // The file being saved is the new one: its length is what the script has written so far.
+  if (files.replace) {
+    std::error_code error;
+    const auto asked = std::filesystem::weakly_canonical(Cp932ToUtf8(cp932Path), error);
+    struct stat info {};
+    const auto saved = std::filesystem::weakly_canonical(files.replace->target, error);
+    if (!error && asked == saved && ::fstat(files.descriptor, &info) == 0) {
+      return info.st_size;
+    }
+  }
   const int descriptor = OpenRegularFile(cp932Path, O_RDONLY);
   if (descriptor < 0) return -1;
   struct stat info {};

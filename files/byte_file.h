@@ -23,14 +23,16 @@ size_t ReadByteFileAt(int64_t offset, std::span<uint8_t> out);
 // Writes the bytes at the current position and moves past them; false when nothing could be written
 // (no file, opened for reading, disk full). What the file held before a failed write stays intact.
 bool WriteByteFileAtCurrent(std::span<const uint8_t> bytes);
-// Closes the open file, if any.
+// Closes the open file, if any. A file open for writing replaces its target now, unless a write to
+// it failed: then the target keeps its old bytes.
 void CloseByteFile();
 
 // Opening and positioned writes, for the file commands. Names are code page 932; only regular files
 // open (a folder is no byte file, and a pipe or device could stall the one thread).
 
-// Opens the file for reading, or creates or empties it for writing; false when it cannot be opened
-// or a file is open already.
+// Opens the file for reading, or for writing into a new file that replaces it when closed (its
+// permissions kept, a symbolic link left a link); false when it cannot be opened or a file is open
+// already. Where no new file can be made beside it, the file is emptied and written in place.
 bool OpenByteFile(std::string_view cp932Path, ByteFileMode mode);
 // Writes the bytes at `offset` and moves past them; false, with nothing written, for a negative offset
 // or whenever WriteByteFileAtCurrent would refuse.

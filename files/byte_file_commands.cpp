@@ -12,10 +12,6 @@
 
 namespace rokuro {
 
-std::string ResolvedTextArg(Window* window, std::string_view args, int n) {
-  return engine.host->ResolveText(window, TextArg(args, n));
-}
-
 // Paths are taken up to the 259 bytes of the current file name; this platform opens longer ones,
 // but a cut name would make FILE_NAME stand for another file.
 bool OpenAndRecord(const std::string& path, ByteFileMode mode) {
@@ -83,17 +79,17 @@ void CloseFile(Window*, std::string_view) {
   CloseByteFile();
 }
 
-constexpr CommandEntry kByteFileCommands[] = {
-    {"OpenFileRead", OpenFile<ByteFileMode::kRead>, kStatement},
-    {"OpenFileWrite", OpenFile<ByteFileMode::kWrite>, kStatement},
-    {"ReadFile", ReadFile, kStatementAndValue},
-    {"WriteFile", WriteFile, kStatement},
-    {"GetFileLength", GetFileLength, kStatementAndValue},
-    {"CloseFile", CloseFile, kStatement},
+constexpr CommandRow kByteFileCommands[] = {
+    {"OpenFileRead", OpenFile<ByteFileMode::kRead>, kRunTime},
+    {"OpenFileWrite", OpenFile<ByteFileMode::kWrite>, kRunTime},
+    {"ReadFile", ReadFile, kRunTime | kValueFunction},
+    {"WriteFile", WriteFile, kRunTime},
+    {"GetFileLength", GetFileLength, kRunTime | kValueFunction},
+    {"CloseFile", CloseFile, kRunTime},
 };
 
 }  // namespace
 
-void RegisterByteFileCommands() { runCommands.Register(kByteFileCommands); }
+std::span<const CommandRow> ByteFileCommands() { return kByteFileCommands; }
 
 }  // namespace rokuro

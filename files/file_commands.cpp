@@ -6,9 +6,7 @@
 namespace rokuro {
 
 void RegisterFileCommands() {
-  RegisterByteFileCommands();
-  RegisterFileDialogCommands();
-  RegisterFileNameCommands();
+  for (const auto rows : {ByteFileCommands(), FileDialogCommands()}) RegisterCommands(rows);
 }
 
 }  // namespace rokuro

@@ -4,7 +4,7 @@
 namespace rokuro {
 
 // Registers OpenFileRead, OpenFileWrite, OpenFileReadDlg, OpenFileWriteDlg, FileNameDlgR,
-// FileNameDlgW, ReadFile, WriteFile, GetFileLength, CloseFile, GetFileName and GetFilePath.
+// FileNameDlgW, ReadFile, WriteFile, GetFileLength and CloseFile.
 void RegisterFileCommands();
 
 }  // namespace rokuro

@@ -18,7 +18,7 @@
 #include "files/command_groups.h"
 #include "files/file_filters.h"
 #include "files/file_state.h"
-#include "host/window.h"
+#include "platform/window.h"
 #include "platform/file_dialog.h"
 
 namespace rokuro {
@@ -30,24 +30,12 @@ void SetOutcome(double outcome) {
   engine.system.answer = outcome;
 }
 
-// Titles and filter texts only show, so an over-long one is cut, at a character edge.
-std::string CutAtCharacter(std::string text, size_t limit) {
-  size_t fits = 0;
-  for (size_t i = 0; i < text.size();) {
-    const size_t next = i + (IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1);
-    if (next > limit) break;
-    fits = i = next;
-  }
-  text.resize(std::min(fits, text.size()));
-  return text;
-}
-
 std::optional<std::string> AskFileName(Window* window, FileDialogKind kind, const std::string& title,
                                        std::span<const FileFilter> filters) {
   QStringList nameFilters;
   for (const FileFilter& filter : filters) nameFilters << NameFilter(filter.description, filter.pattern);
   QWidget* owner = window ? window->frame.data() : nullptr;
-  return ShowFileDialog(owner, kind, CutAtCharacter(title, kDialogTitleLimit), nameFilters);
+  return ShowFileDialog(owner, kind, CutText(title, kDialogTitleLimit), nameFilters);
 }
 
 template <FileDialogKind kind, ByteFileMode mode>
@@ -73,7 +61,7 @@ void FileNameDialog(Window* window, std::string_view args) {
     return;
   }
   const std::string title = ResolvedTextArg(window, args, 0);
-  const std::string filterText = CutAtCharacter(ResolvedTextArg(window, args, 1), kFilterTextLimit);
+  const std::string filterText = CutText(ResolvedTextArg(window, args, 1), kFilterTextLimit);
   int32_t numbers[3] = {};  // only argument 2, the filter code, is a number
   IntArgs(window, args, 2, 2, numbers);
   if (ErrorPending()) return;
@@ -102,15 +90,15 @@ void FileNameDialog(Window* window, std::string_view args) {
   SetOutcome(1);
 }
 
-constexpr CommandEntry kFileDialogCommands[] = {
-    {"OpenFileReadDlg", OpenFileDialog<FileDialogKind::kOpen, ByteFileMode::kRead>, kStatementAndValue},
-    {"OpenFileWriteDlg", OpenFileDialog<FileDialogKind::kSave, ByteFileMode::kWrite>, kStatementAndValue},
-    {"FileNameDlgR", FileNameDialog<FileDialogKind::kOpen>, kStatementAndValue},
-    {"FileNameDlgW", FileNameDialog<FileDialogKind::kSave>, kStatementAndValue},
+constexpr CommandRow kFileDialogCommands[] = {
+    {"OpenFileReadDlg", OpenFileDialog<FileDialogKind::kOpen, ByteFileMode::kRead>, kRunTime | kValueFunction},
+    {"OpenFileWriteDlg", OpenFileDialog<FileDialogKind::kSave, ByteFileMode::kWrite>, kRunTime | kValueFunction},
+    {"FileNameDlgR", FileNameDialog<FileDialogKind::kOpen>, kRunTime | kValueFunction},
+    {"FileNameDlgW", FileNameDialog<FileDialogKind::kSave>, kRunTime | kValueFunction},
 };
 
 }  // namespace
 
-void RegisterFileDialogCommands() { runCommands.Register(kFileDialogCommands); }
+std::span<const CommandRow> FileDialogCommands() { return kFileDialogCommands; }
 
 }  // namespace rokuro

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "files/byte_file.h"
+#include "files/safe_save.h"
 
 namespace rokuro {
 
@@ -16,6 +18,10 @@ struct FileState {
   std::string currentName;  // code page 932, what FILE_NAME stands for
   int descriptor = -1;      // the open byte file, -1 when none
   ByteFileMode mode = ByteFileMode::kClosed;
+  // A file open for writing is a new file that replaces the target when it is closed, unless a
+  // write to it failed; none when it is written in place (no new file could be made beside it).
+  std::optional<PendingReplace> replace;
+  bool writeFailed = false;
 };
 
 extern FileState files;

@@ -57,14 +57,14 @@ void ClipBMP(Window* window, std::string_view args) {
   QGuiApplication::clipboard()->setImage(surface->copy(block));
 }
 
-const CommandEntry kBlockCommands[] = {
-    {"CopyBMP", CopyBMP},
-    {"ShiftBMPColor", ShiftBMPColor},
-    {"ClipBMP", ClipBMP},
+const CommandRow kBlockCommands[] = {
+    {"CopyBMP", CopyBMP, kRunTime},
+    {"ShiftBMPColor", ShiftBMPColor, kRunTime},
+    {"ClipBMP", ClipBMP, kRunTime},
 };
 
 }  // namespace
 
-std::span<const CommandEntry> BlockCommands() { return kBlockCommands; }
+std::span<const CommandRow> BlockCommands() { return kBlockCommands; }
 
 }  // namespace rokuro

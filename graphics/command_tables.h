@@ -1,5 +1,4 @@
-// The graphics commands, one table per file; RegisterGraphicsCommands puts them into the engine's
-// command tables.
+// The rows of each graphics command file; RegisterGraphicsCommands registers them all.
 #pragma once
 
 #include <span>
@@ -8,11 +7,10 @@
 
 namespace rokuro {
 
-std::span<const CommandEntry> ScreenCommands();      // SelectScreen, SetPal
-std::span<const CommandEntry> ScreenCreateCommands();  // SubScreen, SetWinColor in CREATE
-std::span<const CommandEntry> ShapeCommands();       // Box ... Point, FullPaint
-std::span<const CommandEntry> BlockCommands();       // CopyBMP, ShiftBMPColor, ClipBMP
-std::span<const CommandEntry> PixelCommands();       // GetPixelR, GetPixelG, GetPixelB
-std::span<const CommandEntry> TextCommands();        // SetFont, Print, PrintCode, PrintKJCode, PrintData
+std::span<const CommandRow> ScreenCommands();  // SelectScreen, SetPal; SubScreen, SetWinColor in CREATE
+std::span<const CommandRow> ShapeCommands();   // Box ... Point, FullPaint
+std::span<const CommandRow> BlockCommands();   // CopyBMP, ShiftBMPColor, ClipBMP
+std::span<const CommandRow> PixelCommands();   // GetPixelR, GetPixelG, GetPixelB
+std::span<const CommandRow> TextCommands();    // SetFont, Print, PrintCode, PrintKJCode, PrintData
 
 }  // namespace rokuro

@@ -2,6 +2,7 @@
 #include "graphics/graphics_commands.h"
 
 #include "graphics/command_tables.h"
+#include "graphics/picture_commands.h"
 #include "graphics/screens.h"
 #include "graphics/text_output.h"
 
@@ -10,12 +11,19 @@ namespace rokuro {
 void ResetGraphicsState() {
   ResetScreens();
   ResetTextSettings();
+  ReleasePictureFiles();
+}
+
+void ReleaseGraphicsState() {
+  ReleasePictureFiles();
+  ReleaseOffscreen();
 }
 
 void RegisterGraphicsCommands() {
-  for (const auto table : {ScreenCommands(), ShapeCommands(), BlockCommands(), PixelCommands(), TextCommands()})
-    runCommands.Register(table);
-  createCommands.Register(ScreenCreateCommands());
+  for (const auto rows : {ScreenCommands(), ShapeCommands(), BlockCommands(), PixelCommands(), TextCommands(),
+                          PictureCommands()}) {
+    RegisterCommands(rows);
+  }
 }
 
 }  // namespace rokuro

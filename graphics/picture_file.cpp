@@ -1,52 +1,126 @@
-// TEMPORARY stand-in for the picture operations, so that the bitmap buttons' branch links: a plain
-// QImageReader over the whole file. The full implementation of LoadPictureFile and RenderPicture
-// replaces this file when the branches come together; nothing here is meant to stay.
+// Picture files through Qt's image reader: format by content, a capped decode, the natural size.
 #include "graphics/picture_file.h"
 
 #include <QBuffer>
-#include <QFile>
+#include <QByteArray>
 #include <QImageReader>
 
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
-#include "platform/cp932.h"
+#include "files/whole_file.h"
 
 namespace rokuro {
 
 namespace {
 
-// Pixels at 96 dots per inch for a side of `pixels` at `dotsPerMetre` (none: taken as 96 dpi).
+// A decode may allocate at most this many megabytes: an 8192 x 8192 picture of 32-bit pixels, as
+// large as screen 0 may be. A file that claims more gives no picture.
+constexpr int kPictureAllocationLimitMb = 256;
+// Files past this size are not read (as when memory for them cannot be had): no picture, no error.
+constexpr size_t kMaxPictureFileBytes = size_t{256} << 20;
+// A natural size past this, from a resolution of a few dots per metre, is taken at 96 dots per inch.
+constexpr int64_t kMaxNaturalSide = 32767;
+
+constexpr int64_t kHimetricPerInch = 2540;
+constexpr int64_t kLogicalDpi = 96;
+constexpr int kIconSide = 32;
+
+// The formats read, told by their first bytes rather than by the file's name: bitmaps, icons, JPEG,
+// GIF and PNG. Others that Qt's plugins could guess at (TGA has no signature at all) are not read,
+// so that a text file never passes for a picture.
+QByteArray FormatOf(const QByteArray& bytes) {
+  auto startsWith = [&bytes](const char* prefix, size_t length) {
+    return static_cast<size_t>(bytes.size()) >= length && std::memcmp(bytes.constData(), prefix, length) == 0;
+  };
+  if (startsWith("BM", 2)) return "bmp";
+  if (startsWith("\0\0\1\0", 4)) return "ico";
+  if (startsWith("\xFF\xD8\xFF", 3)) return "jpeg";
+  if (startsWith("GIF87a", 6) || startsWith("GIF89a", 6)) return "gif";
+  if (startsWith("\x89PNG\r\n\x1A\n", 8)) return "png";
+  return {};
+}
+
+// An icon file holds several images: the one nearest 32 x 32 is drawn (the first of equals).
+void ChooseNearestIcon(QImageReader& reader) {
+  const int count = reader.imageCount();
+  int best = 0;
+  int64_t bestDistance = INT64_MAX;
+  for (int i = 0; i < count; ++i) {
+    if (!reader.jumpToImage(i)) break;
+    const QSize size = reader.size();  // from the icon's directory entry; nothing is decoded
+    if (!size.isValid()) continue;
+    const int64_t distance = std::abs(int64_t{size.width()} - kIconSide) + std::abs(int64_t{size.height()} - kIconSide);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = i;
+    }
+  }
+  reader.jumpToImage(best);
+}
+
+// (a x b) / c rounded to the nearest integer, halves away from zero, for the non-negative values here.
+int64_t MulDiv(int64_t a, int64_t b, int64_t c) { return (a * b + c / 2) / c; }
+
+// Pixels at 96 dots per inch of a side of `pixels` at `dotsPerMetre`, through the size in hundredths
+// of a millimetre as a picture reports it. A picture without a resolution of its own is at 96 dots
+// per inch; so is one whose resolution would make it absurdly large.
 int NaturalSide(int pixels, int dotsPerMetre) {
-  if (dotsPerMetre <= 0) return pixels;
-  return static_cast<int>(std::lround(pixels * 96.0 / (dotsPerMetre * 0.0254)));
+  const int64_t atLogicalDpi = MulDiv(MulDiv(pixels, kHimetricPerInch, kLogicalDpi), kLogicalDpi, kHimetricPerInch);
+  if (dotsPerMetre <= 0) return static_cast<int>(atLogicalDpi);
+  const int64_t himetric = MulDiv(pixels, 100'000, dotsPerMetre);  // 100,000 hundredths of a mm in a metre
+  const int64_t natural = MulDiv(himetric, kLogicalDpi, kHimetricPerInch);
+  return static_cast<int>(natural > kMaxNaturalSide ? atLogicalDpi : natural);
 }
 
 }  // namespace
 
 std::optional<Picture> LoadPictureFile(const std::string& path) {
-  QFile file(QString::fromStdString(Cp932ToUtf8(path)));
-  if (path.empty() || !file.open(QIODevice::ReadOnly)) {
+  const WholeFile file = ReadWholeFile(path, kMaxPictureFileBytes);
+  if (!file.opened) {
     SetError(kErrFileOpen);
     return std::nullopt;
   }
-  QByteArray bytes = file.readAll();
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  QImage image = reader.read();
+  if (!file.read || file.size > static_cast<int64_t>(kMaxPictureFileBytes)) return std::nullopt;
+
+  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.bytes.data()),
+                                                   static_cast<qsizetype>(file.bytes.size()));
+  const QByteArray format = FormatOf(bytes);
+  if (format.isEmpty()) return std::nullopt;
+  QBuffer buffer;
+  buffer.setData(bytes);
+  if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
+  QImageReader reader(&buffer, format);
+  reader.setAllocationLimit(kPictureAllocationLimitMb);
+  if (format == "ico") ChooseNearestIcon(reader);
+  QImage image = reader.read();  // a GIF gives its first frame
   if (image.isNull()) return std::nullopt;
+
+  // A picture that states no resolution gets the one every new image has; that one is taken as none
+  // (it follows the display, which need not be at 96 dots per inch).
+  const QImage unstated(1, 1, QImage::Format_RGB32);
+  const int dpmX = image.dotsPerMeterX() == unstated.dotsPerMeterX() ? 0 : image.dotsPerMeterX();
+  const int dpmY = image.dotsPerMeterY() == unstated.dotsPerMeterY() ? 0 : image.dotsPerMeterY();
   Picture picture;
-  picture.width = NaturalSide(image.width(), image.dotsPerMeterX());
-  picture.height = NaturalSide(image.height(), image.dotsPerMeterY());
-  picture.image = image.convertToFormat(QImage::Format_ARGB32);
+  picture.width = NaturalSide(image.width(), dpmX);
+  picture.height = NaturalSide(image.height(), dpmY);
+  picture.image = std::move(image);
   return picture;
 }
 
 void RenderPicture(QPainter& painter, const Picture& picture, int x, int y, const QRect& bounds) {
+  if (picture.image.isNull() || picture.width <= 0 || picture.height <= 0 || bounds.isEmpty()) return;
+  // In 64 bits, so that a corner near the ends of the integer range makes no rectangle that wraps.
+  if (int64_t{x} + picture.width <= bounds.left() || x > bounds.right() || int64_t{y} + picture.height <= bounds.top() ||
+      y > bounds.bottom())
+    return;
   painter.save();
-  painter.setClipRect(bounds);
+  painter.setClipRect(bounds, Qt::IntersectClip);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);  // transparent pixels leave what is there
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(QRect(x, y, picture.width, picture.height), picture.image);
   painter.restore();
 }

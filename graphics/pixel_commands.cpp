@@ -25,14 +25,14 @@ void GetPixel(Window* window, std::string_view args) {
   engine.system.answer = value;
 }
 
-const CommandEntry kPixelCommands[] = {
-    {"GetPixelR", GetPixel<qRed>, kStatementAndValue},
-    {"GetPixelG", GetPixel<qGreen>, kStatementAndValue},
-    {"GetPixelB", GetPixel<qBlue>, kStatementAndValue},
+const CommandRow kPixelCommands[] = {
+    {"GetPixelR", GetPixel<qRed>, kRunTime | kValueFunction},
+    {"GetPixelG", GetPixel<qGreen>, kRunTime | kValueFunction},
+    {"GetPixelB", GetPixel<qBlue>, kRunTime | kValueFunction},
 };
 
 }  // namespace
 
-std::span<const CommandEntry> PixelCommands() { return kPixelCommands; }
+std::span<const CommandRow> PixelCommands() { return kPixelCommands; }
 
 }  // namespace rokuro

@@ -48,12 +48,15 @@ void SetWinColor(Window* window, std::string_view args) {
   screens.windowBackground = WinColorBackground(c[0]);
 }
 
-const CommandEntry kScreenCommands[] = {{"SelectScreen", SelectScreen}, {"SetPal", SetPal}};
-const CommandEntry kScreenCreateCommands[] = {{"SubScreen", SubScreen}, {"SetWinColor", SetWinColor}};
+const CommandRow kScreenCommands[] = {
+    {"SelectScreen", SelectScreen, kRunTime},
+    {"SetPal", SetPal, kRunTime},
+    {"SubScreen", SubScreen, kCreate},
+    {"SetWinColor", SetWinColor, kCreate},
+};
 
 }  // namespace
 
-std::span<const CommandEntry> ScreenCommands() { return kScreenCommands; }
-std::span<const CommandEntry> ScreenCreateCommands() { return kScreenCreateCommands; }
+std::span<const CommandRow> ScreenCommands() { return kScreenCommands; }
 
 }  // namespace rokuro

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "host/window.h"
+#include "platform/window.h"
 
 namespace rokuro {
 

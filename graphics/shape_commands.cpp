@@ -102,22 +102,22 @@ void ArcCommand(Window* window, std::string_view args) {
   SurfaceChanged(window, PaintArcFigure(*surface, kFigure, box, ArcPoint(box, a[5]), ArcPoint(box, a[4]), style));
 }
 
-const CommandEntry kShapeCommands[] = {
-    {"Box", BoxFigure<PaintRectangle>},
-    {"Circle", BoxFigure<PaintEllipse>},
-    {"RBox", RBox},
-    {"FBox", PolygonFigure<4>},
-    {"Triangle", PolygonFigure<3>},
-    {"Line", Line},
-    {"Point", Point},
-    {"FullPaint", FullPaint},
-    {"Pie", ArcCommand<ArcFigure::kPie>},
-    {"Chord", ArcCommand<ArcFigure::kChord>},
-    {"Arc", ArcCommand<ArcFigure::kArc>},
+const CommandRow kShapeCommands[] = {
+    {"Box", BoxFigure<PaintRectangle>, kRunTime},
+    {"Circle", BoxFigure<PaintEllipse>, kRunTime},
+    {"RBox", RBox, kRunTime},
+    {"FBox", PolygonFigure<4>, kRunTime},
+    {"Triangle", PolygonFigure<3>, kRunTime},
+    {"Line", Line, kRunTime},
+    {"Point", Point, kRunTime},
+    {"FullPaint", FullPaint, kRunTime},
+    {"Pie", ArcCommand<ArcFigure::kPie>, kRunTime},
+    {"Chord", ArcCommand<ArcFigure::kChord>, kRunTime},
+    {"Arc", ArcCommand<ArcFigure::kArc>, kRunTime},
 };
 
 }  // namespace
 
-std::span<const CommandEntry> ShapeCommands() { return kShapeCommands; }
+std::span<const CommandRow> ShapeCommands() { return kShapeCommands; }
 
 }  // namespace rokuro

@@ -69,16 +69,16 @@ void PrintData(Window* window, std::string_view args) {
   WriteText(window, a, NumberText(value, a[6]));
 }
 
-const CommandEntry kTextCommands[] = {
-    {"SetFont", SetFont},
-    {"Print", Print},
-    {"PrintCode", PrintCode},
-    {"PrintKJCode", PrintKJCode},
-    {"PrintData", PrintData},
+const CommandRow kTextCommands[] = {
+    {"SetFont", SetFont, kRunTime},
+    {"Print", Print, kRunTime},
+    {"PrintCode", PrintCode, kRunTime},
+    {"PrintKJCode", PrintKJCode, kRunTime},
+    {"PrintData", PrintData, kRunTime},
 };
 
 }  // namespace
 
-std::span<const CommandEntry> TextCommands() { return kTextCommands; }
+std::span<const CommandRow> TextCommands() { return kTextCommands; }
 
 }  // namespace rokuro

@@ -10,14 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fonts.h"  // kFaceNameLimit, kMaxFontPixels
+
 namespace rokuro {
 
-// The face field holds 31 bytes; SetFont keeps that much of a longer name, cut at a character edge.
-inline constexpr size_t kFaceNameLimit = 31;
 // "ＭＳ 明朝"
 inline constexpr std::string_view kDefaultFace = "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9";
-// Pixel sizes beyond this are taken as this; no screen shows a larger character.
-inline constexpr int32_t kMaxTextPixels = 4096;
 
 enum TextStyle : uint8_t { kNormal = 0, kItalic = 1, kHeavy = 2, kHeavyItalic = 3 };
 

@@ -8,7 +8,7 @@
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
 #include "engine/variable_store.h"
-#include "host/control_table.h"
+#include "controls/control_table.h"
 #include "host/host_state.h"
 #include "platform/metrics.h"
 
@@ -31,7 +31,7 @@ void SetTimer(Window* window, std::string_view args) {
 void SetWinStyle(Window* window, std::string_view args) {
   int32_t style = 0;
   IntArgs(window, args, 0, 0, &style);
-  host.windowStyle = style >= 0 && style <= 4 ? style : 0;
+  host.windowStyle = style >= kStyleCaption && style <= kStyleNoBorder ? style : kStyleCaption;
 }
 
 void SetWinStyleOption(Window* window, std::string_view args) {
@@ -52,8 +52,9 @@ void SetScrollBar(Window* window, std::string_view args) {
 void CreateSetWinSize(Window* window, std::string_view args) {
   int32_t size[2] = {};
   IntArgs(window, args, 0, 1, size);
-  engine.system.winX = size[0] + 2 * metrics::kBorderX;
-  engine.system.winY = size[1] + metrics::kCaption + metrics::kBorderY;
+  const QSize outer = metrics::OuterFromClient(size[0], size[1]);
+  engine.system.winX = outer.width();
+  engine.system.winY = outer.height();
 }
 
 void CreateSetWinPos(Window* window, std::string_view args) {
@@ -91,20 +92,20 @@ void PopupMenu(Window*, std::string_view args) { AddMenuItem(TextArg(args, 0), T
 
 void PopupMenuEX(Window*, std::string_view args) { AddMenuItem(TextArg(args, 0), TextArg(args, 1)); }
 
-const CommandEntry kHostCreateCommands[] = {
-    {"Data", Data},
-    {"DataInit", DataInit},
-    {"SetTimer", SetTimer},
-    {"SetWinStyle", SetWinStyle},
-    {"SetWinStyleOption", SetWinStyleOption},
-    {"SetScrollBar", SetScrollBar},
-    {"SetWinSize", CreateSetWinSize},
-    {"SetWinPos", CreateSetWinPos},
-    {"SetCaption", CreateSetCaption},
-    {"Menu", MenuCommand},
-    {"PopupMenu", PopupMenu},
-    {"PopupMenuEX", PopupMenuEX},
-    {"CreateControl", CreateControl},
+const CommandRow kHostCreateCommands[] = {
+    {"Data", Data, kCreate},
+    {"DataInit", DataInit, kCreate},
+    {"SetTimer", SetTimer, kCreate},
+    {"SetWinStyle", SetWinStyle, kCreate},
+    {"SetWinStyleOption", SetWinStyleOption, kCreate},
+    {"SetScrollBar", SetScrollBar, kCreate},
+    {"SetWinSize", CreateSetWinSize, kCreate},
+    {"SetWinPos", CreateSetWinPos, kCreate},
+    {"SetCaption", CreateSetCaption, kCreate},
+    {"Menu", MenuCommand, kCreate},
+    {"PopupMenu", PopupMenu, kCreate},
+    {"PopupMenuEX", PopupMenuEX, kCreate},
+    {"CreateControl", CreateControl, kCreate},
 };
 
 }  // namespace
@@ -128,6 +129,6 @@ void CreateControl(Window* window, std::string_view args) {
   record.height = values[6];
 }
 
-void RegisterHostCreateCommands() { createCommands.Register(kHostCreateCommands); }
+std::span<const CommandRow> CreateCommands() { return kHostCreateCommands; }
 
 }  // namespace rokuro

@@ -14,7 +14,7 @@
 #include "engine/executor.h"
 #include "graphics/colours.h"
 #include "graphics/screens.h"
-#include "host/control_table.h"
+#include "controls/control_table.h"
 #include "host/create_commands.h"
 #include "host/create_pass.h"
 #include "host/event_dispatch.h"
@@ -47,8 +47,9 @@ void DialogSetWinColor(Window* window, std::string_view args) {
 void DialogSetWinSize(Window* window, std::string_view args) {
   int32_t size[2] = {};
   IntArgs(window, args, 0, 1, size);
-  dialog.outerWidth = size[0] + 2 * metrics::kBorderX;
-  dialog.outerHeight = size[1] + metrics::kCaption + metrics::kBorderY;
+  const QSize outer = metrics::OuterFromClient(size[0], size[1]);
+  dialog.outerWidth = outer.width();
+  dialog.outerHeight = outer.height();
 }
 
 void DialogSetWinPos(Window* window, std::string_view args) {
@@ -60,11 +61,6 @@ void DialogSetWinPos(Window* window, std::string_view args) {
 }
 
 void DialogSetCaption(Window*, std::string_view args) { dialog.caption = CutText(TextArg(args, 0), kCaptionLimit); }
-
-const CommandEntry kDialogCreateCommands[] = {
-    {"SetTimer", DialogSetTimer},     {"SetWinColor", DialogSetWinColor}, {"SetWinSize", DialogSetWinSize},
-    {"SetWinPos", DialogSetWinPos},   {"SetCaption", DialogSetCaption},   {"CreateControl", CreateControl},
-};
 
 // DlgBox("name"): does nothing while a dialog is open. A failure in the dialog's CREATE leaves the
 // error number for the calling section to report.
@@ -97,7 +93,16 @@ void DlgBox(Window* window, std::string_view args) {
   frame->show();
 }
 
-const CommandEntry kDialogRunCommands[] = {{"DlgBox", DlgBox}};
+
+const CommandRow kDialogCommands[] = {
+    {"SetTimer", DialogSetTimer, kDialogCreate},
+    {"SetWinColor", DialogSetWinColor, kDialogCreate},
+    {"SetWinSize", DialogSetWinSize, kDialogCreate},
+    {"SetWinPos", DialogSetWinPos, kDialogCreate},
+    {"SetCaption", DialogSetCaption, kDialogCreate},
+    {"CreateControl", CreateControl, kDialogCreate},
+    {"DlgBox", DlgBox, kRunTime},
+};
 
 }  // namespace
 
@@ -219,10 +224,6 @@ void CloseDialogForShutdown() {
   }
 }
 
-void RegisterDialogCommands() {
-  dialogCreateCommands.Clear();
-  dialogCreateCommands.Register(kDialogCreateCommands);
-  runCommands.Register(kDialogRunCommands);
-}
+std::span<const CommandRow> DialogCommands() { return kDialogCommands; }
 
 }  // namespace rokuro

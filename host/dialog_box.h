@@ -10,7 +10,7 @@
 
 #include "engine/command_table.h"
 #include "host/client_area.h"
-#include "host/window.h"
+#include "platform/window.h"
 
 namespace rokuro {
 
@@ -62,8 +62,8 @@ class DialogWindow : public QWidget, public ClientEvents {
   bool shownOnce_ = false;
 };
 
-// Registers DlgBox at run time and the dialog's CREATE table.
-void RegisterDialogCommands();
+// DlgBox at run time and the commands of a dialog's CREATE section.
+std::span<const CommandRow> DialogCommands();
 // Destroys the open dialog box, if any, with its clean-up (the main window is going).
 void CloseDialogForShutdown();
 DialogWindow* DialogFrame();

@@ -5,7 +5,8 @@
 #include "engine/engine_state.h"
 #include "engine/executor.h"
 #include "graphics/screens.h"
-#include "host/control_table.h"
+#include "controls/notifications.h"
+#include "controls/control_table.h"
 #include "host/dialog_box.h"
 #include "host/host_state.h"
 #include "host/main_window.h"
@@ -87,7 +88,7 @@ void OnCommand(int id, int code) {
   const bool inDialog = record.parent && record.parent->dialog;
   if (inDialog ? !dialog.commandReady : !host.commandReady) return;
   const bool combo = record.kind >= kSortedDropDownCombo && record.kind <= kLastCombo;
-  if ((combo || record.kind == kSortedListBox) && code != 1) return;
+  if ((combo || record.kind == kSortedListBox) && code != kNotifySelectionChange) return;
   RunForControl(index);
 }
 
@@ -97,10 +98,10 @@ void OnControlScrolled(int index) {
 }
 
 void OnWindowScroll(bool horizontal, int code, int thumb) {
-  if (code != 0 && code != 1 && code != 4) return;
+  if (code != kScrollLineBack && code != kScrollLineOn && code != kScrollThumbPosition) return;
   int32_t& position = horizontal ? engine.system.scrollH : engine.system.scrollV;
   const int32_t range = horizontal ? host.scrollRangeH : host.scrollRangeV;
-  int32_t next = code == 0 ? position - 1 : code == 1 ? position + 1 : thumb;
+  int32_t next = code == kScrollLineBack ? position - 1 : code == kScrollLineOn ? position + 1 : thumb;
   if (next <= 0) next = 0;
   if (next >= range) next = range;
   position = next;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "host/window.h"
+#include "platform/window.h"
 
 namespace rokuro {
 

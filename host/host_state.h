@@ -8,18 +8,27 @@
 #include <string>
 #include <vector>
 
+#include "engine/limits.h"
 #include "engine/script_text.h"
-#include "host/control_table.h"
-#include "host/window.h"
+#include "controls/control_table.h"
+#include "platform/window.h"
 
 namespace rokuro {
+
+// The main window's styles, by the number SetWinStyle gives.
+enum WindowStyle : int32_t {
+  kStyleCaption = 0,       // caption and sizing border
+  kStyleSizingBorder = 1,  // no caption, sizing border
+  kStyleFixedCaption = 2,  // caption, system menu, minimise and close, fixed size
+  kStyleThinBorder = 3,    // no caption, thin border
+  kStyleNoBorder = 4,      // nothing around the client area
+};
 
 inline constexpr int kMaxMenus = 16;
 inline constexpr int kMaxMenuItems = 256;     // ids 1..255; entry 0 is never used
 inline constexpr size_t kMenuTextLimit = 32;  // menu titles and item section names
 inline constexpr size_t kCaptionLimit = 255;
-inline constexpr size_t kRunCaptionLimit = 511;  // SetCaption at run time
-inline constexpr size_t kFileNameLimit = 259;
+inline constexpr size_t kRunCaptionLimit = kResolvedTextLimit;  // SetCaption at run time
 
 struct Menu {
   std::string title;
@@ -35,7 +44,7 @@ struct MenuItem {
 };
 
 struct HostState {
-  int32_t windowStyle = 0;  // 0..4
+  int32_t windowStyle = kStyleCaption;
   bool horizontalScrollStyle = false, verticalScrollStyle = false;
   std::string caption = "\x8e\xc0\x8d\x73\x92\x86";  // "実行中"
   int32_t regionKind = 0, regionWidth = 0, regionHeight = 0;
@@ -49,8 +58,8 @@ struct HostState {
   int nextItemId = 1;
 
   bool commandReady = false;  // menu and control commands are dropped until INIT is about to run
-  bool destroyed = false;
-  std::bitset<kMaxControls> controlRunning;  // controls whose section is running now     // after the main window's destruction no section runs again
+  bool destroyed = false;  // after the main window's destruction no section runs again
+  std::bitset<kMaxControls> controlRunning;  // controls whose section is running now
   // The main window stays allocated until the program ends, so that a run still on the stack when
   // the window is destroyed never holds a dangling window.
   std::unique_ptr<Window> main;

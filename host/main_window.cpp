@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QPainterPath>
 
+#include "controls/notifications.h"
 #include "controls/control_creation.h"
 #include "engine/engine_state.h"
 #include "engine/executor.h"
@@ -59,13 +60,13 @@ MainWindow::MainWindow(Window* window) : window_(window) {
 void MainWindow::ApplyStyle() {
   Qt::WindowFlags flags = Qt::Window;
   switch (host.windowStyle) {
-    case 1: flags |= Qt::CustomizeWindowHint; break;  // no caption, sizing border
-    case 2:
+    case kStyleSizingBorder: flags |= Qt::CustomizeWindowHint; break;
+    case kStyleFixedCaption:
       flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                Qt::WindowCloseButtonHint;
       break;
-    case 3: flags |= Qt::CustomizeWindowHint; break;  // no caption, thin border
-    case 4: flags |= Qt::FramelessWindowHint; break;
+    case kStyleThinBorder: flags |= Qt::CustomizeWindowHint; break;
+    case kStyleNoBorder: flags |= Qt::FramelessWindowHint; break;
     default: break;
   }
   if (host.topmost) flags |= Qt::WindowStaysOnTopHint;
@@ -97,11 +98,11 @@ void MainWindow::BuildScrollBars() {
     connect(bar, &QScrollBar::actionTriggered, this, [bar, horizontalBar](int action) {
       const int before = bar->value();
       bar->setSliderPosition(before);
-      if (action == QAbstractSlider::SliderSingleStepSub) OnWindowScroll(horizontalBar, 0, 0);
-      if (action == QAbstractSlider::SliderSingleStepAdd) OnWindowScroll(horizontalBar, 1, 0);
+      if (action == QAbstractSlider::SliderSingleStepSub) OnWindowScroll(horizontalBar, kScrollLineBack, 0);
+      if (action == QAbstractSlider::SliderSingleStepAdd) OnWindowScroll(horizontalBar, kScrollLineOn, 0);
     });
     connect(bar, &QScrollBar::sliderReleased, this, [bar, horizontalBar] {
-      OnWindowScroll(horizontalBar, 4, bar->sliderPosition());
+      OnWindowScroll(horizontalBar, kScrollThumbPosition, bar->sliderPosition());
     });
     return bar;
   };

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "host/client_area.h"
-#include "host/window.h"
+#include "platform/window.h"
 
 namespace rokuro {
 

@@ -66,16 +66,13 @@ std::string QtHost::ResolveText(Window*, std::string_view text) {
   return std::string(text);
 }
 
-void QtHost::EditOperation(Window* window, std::string_view control, EditOperationCode code) {
-  EditClipboardOperation(window, control, code);
-}
-
 void QtHost::SectionStarted(std::string_view name) {
   if (CurrentRunOptions().trace) std::fprintf(stderr, "run %.*s\n", static_cast<int>(name.size()), name.data());
 }
 
 void QtHost::StatementFailed(uint8_t errorNumber, std::string_view section, std::string_view statement) {
-  if (!CurrentRunOptions().trace) return;
+  NoteFailure(errorNumber);
+  if (!CurrentRunOptions().trace && !CurrentRunOptions().reportFailures) return;
   std::fprintf(stderr, "error %d in %.*s: %.*s\n", errorNumber, static_cast<int>(section.size()), section.data(),
                static_cast<int>(statement.size()), statement.data());
 }

@@ -15,7 +15,6 @@ class QtHost : public HostInterface {
   bool StartProgram(std::string_view commandLine) override;
   void OpenHelp(std::string_view helpFile) override;
   std::string ResolveText(Window* window, std::string_view text) override;
-  void EditOperation(Window* window, std::string_view control, EditOperationCode code) override;
   void SectionStarted(std::string_view name) override;
   void StatementFailed(uint8_t errorNumber, std::string_view section, std::string_view statement) override;
 };

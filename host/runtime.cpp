@@ -6,34 +6,30 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
-#include "controls/control_commands.h"
 #include "controls/control_creation.h"
-#include "engine/command_table.h"
-#include "engine/engine_commands.h"
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
 #include "engine/texts.h"
 #include "engine/variable_store.h"
 #include "files/byte_file.h"
-#include "files/file_commands.h"
 #include "files/file_state.h"
-#include "graphics/graphics_commands.h"
 #include "graphics/screens.h"
-#include "host/control_table.h"
-#include "host/create_commands.h"
+#include "controls/control_table.h"
 #include "host/create_pass.h"
 #include "host/dialog_box.h"
 #include "host/event_dispatch.h"
 #include "host/host_state.h"
+#include "host/lifecycle.h"
 #include "host/main_window.h"
 #include "host/qt_host.h"
 #include "host/unattended.h"
 #include "host/window_commands.h"
 #include "platform/message_box.h"
+#include "platform/fonts.h"
 #include "platform/metrics.h"
-#include "render3d/pack_file_commands.h"
-#include "render3d/render3d_commands.h"
 
 namespace rokuro {
 
@@ -42,39 +38,24 @@ namespace {
 struct RuntimeState {
   RunOptions options;
   bool reported = false;  // the final reports are printed once
+  uint8_t firstFailure = 0;  // the error number of the first failing statement
 };
 RuntimeState runtime;
-
-void RegisterAllCommands() {
-  runCommands.Clear();
-  createCommands.Clear();
-  RegisterEngineCommands();
-  RegisterHostCreateCommands();
-  RegisterWindowCommands();
-  RegisterDialogCommands();
-  RegisterGraphicsCommands();
-  RegisterRender3DCommands();
-  RegisterPackFileCommands();
-  RegisterFileCommands();
-  RegisterControlCommands();
-}
 
 // The command line without its double quotes, and without one blank that then ends it.
 std::string FileNameFromCommandLine(std::string commandLine) {
   std::erase(commandLine, '"');
   if (!commandLine.empty() && commandLine.back() == ' ') commandLine.pop_back();
-  return CutText(commandLine, kFileNameLimit);
+  return CutText(commandLine, kCurrentFileNameLimit);
 }
 
 void SetDefaults(std::string scriptText, const std::string& commandLine) {
   host.main.reset();
   host = HostState{};
   ResetEngine(std::move(scriptText), &qtHost);
-  ResetGraphicsState();
-  ReleaseControls(0);
+  ResetSubsystems();
   controls.notify = [](int index, int code) { OnCommand(kFirstControlId + index, code); };
   controls.scrolled = OnControlScrolled;
-  ResetPacks();
   const QSize screen = metrics::ScreenSize();
   engine.system.scrX = screen.width();
   engine.system.scrY = screen.height();
@@ -88,8 +69,8 @@ void SetDefaults(std::string scriptText, const std::string& commandLine) {
 
 // The allowances of menu, caption and scroll bars, as the window's outer size counts them.
 void AdjustWindowSize() {
-  if (host.menuCount > 0) engine.system.winY += metrics::MenuHeight() + metrics::kBorderY;
-  if (!MainWindowHasCaption()) engine.system.winY -= metrics::kCaption + metrics::kBorderY;
+  if (host.menuCount > 0) engine.system.winY += metrics::MenuAllowance();
+  if (!MainWindowHasCaption()) engine.system.winY -= metrics::kCaptionAllowance;
   if (host.scrollRangeH != 0) engine.system.winY += metrics::HorizontalScrollHeight();
   if (host.scrollRangeV != 0) engine.system.winX += metrics::VerticalScrollWidth();
 }
@@ -105,18 +86,20 @@ void RepaintCovered(const QRect& coveredOnScreen) {
   }
 }
 
-void ReleaseStores() {
-  ReleaseControls(0);
-  ResetPacks();
-  CloseByteFile();
-}
-
 }  // namespace
 
 const RunOptions& CurrentRunOptions() { return runtime.options; }
 
+void NoteFailure(uint8_t errorNumber) {
+  if (runtime.firstFailure == 0) runtime.firstFailure = errorNumber;
+}
+
+uint8_t RunFailure() { return runtime.firstFailure != 0 ? runtime.firstFailure : engine.errorNumber; }
+
 bool StartRuntime(std::string scriptText, std::string commandLine, RunOptions runOptions) {
   runtime = RuntimeState{std::move(runOptions)};
+  // Before anything can open a box: the start-up failure and INIT's error box are answered too.
+  if (runtime.options.quitAfterMs > 0) StartUnattendedQuit(runtime.options.quitAfterMs);
   SetDefaults(std::move(scriptText), commandLine);
   const Position create = FindSection("CREATE");
   if (engine.errorNumber == kErrSectionNotFound) {
@@ -125,7 +108,7 @@ bool StartRuntime(std::string scriptText, std::string commandLine, RunOptions ru
     RunCreatePass(create, createCommands, "CREATE");
   }
   if (ErrorPending()) {
-    ReleaseStores();
+    ReleaseSubsystems();
     ShowMessageBox(nullptr, texts::kProgramError, texts::kErrorCaption, kMbOk);
     return false;
   }
@@ -134,27 +117,49 @@ bool StartRuntime(std::string scriptText, std::string commandLine, RunOptions ru
   host.main = std::make_unique<Window>();
   auto* frame = new MainWindow(host.main.get());
   frame->show();
-  if (runtime.options.quitAfterMs > 0) StartUnattendedQuit(runtime.options.quitAfterMs);
   return true;
+}
+
+// The client area as a person sees it: screen 1 with every control drawn over it, without the menu
+// bar or the frame.
+void SaveScreenshot() {
+  const std::string& path = runtime.options.screenshotPath;
+  if (path.empty() || !host.main || !host.main->client || host.destroyed) return;
+  if (!host.main->client->grab().save(QString::fromStdString(path), "PNG")) {
+    std::fprintf(stderr, "cannot write the screenshot %s\n", path.c_str());
+  }
 }
 
 void ShutDown() {
   if (host.destroyed) return;
-  const std::string& screenshot = runtime.options.screenshotPath;
-  if (!screenshot.empty() && host.main) host.main->screen.save(QString::fromStdString(screenshot), "PNG");
+  SaveScreenshot();
   CloseDialogForShutdown();
   host.destroyed = true;
-  CloseByteFile();
   if (MainWindow* frame = MainFrame()) {
     frame->StopTimer();
     frame->hide();  // its focus leaves now, while the window is whole; no section runs for it
     frame->deleteLater();
   }
   host.timerPeriod = 0;
-  ReleaseOffscreen();
-  ReleaseControls(0);
-  ResetPacks();
+  ReleaseSubsystems();
   QCoreApplication::exit(0);
+}
+
+int RunScriptApplication(const char* argv0, std::string scriptText, std::string commandLine, RunOptions options) {
+  int argc = 1;
+  std::string name = argv0;
+  char* argv[] = {name.data(), nullptr};
+  QApplication application(argc, argv);
+  InstallFontSubstitutions();
+  if (StartRuntime(std::move(scriptText), std::move(commandLine), std::move(options))) application.exec();
+  FinishRuntime();
+  return RunFailure();
+}
+
+bool HasDisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && std::string_view(platform) == "offscreen") return true;
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
 // Variables in creation order, then the error number, for script authors' unattended runs.

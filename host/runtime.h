@@ -1,6 +1,7 @@
 // Starting and ending the run-time: start-up with the CREATE pass, the main window, shutdown.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,7 @@ struct RunOptions {
   std::string screenshotPath;   // PNG of the main window's client area, written just before it goes
   int quitAfterMs = 0;          // unattended runs: answer boxes and ask to close after this long
   bool dumpVars = false;        // print every variable and the error number when the program ends
+  bool reportFailures = false;  // each failure on standard error, without the trace of sections
 };
 
 // Sets the defaults, runs CREATE, and opens the main window (which runs INIT). False when start-up
@@ -23,6 +25,20 @@ void ShutDown();
 
 // Called once the program's event loop has returned: the options' final reports.
 void FinishRuntime();
+// Writes the screenshot the options ask for, while the main window exists.
+void SaveScreenshot();
+
+// A whole run on an application of its own, for rokuro-script: start-up, the event loop and the
+// final reports. `argv0` names the program to the window system. Returns RunFailure().
+int RunScriptApplication(const char* argv0, std::string scriptText, std::string commandLine, RunOptions options);
+
+// Whether a window can be opened: a display, or Qt's offscreen platform.
+bool HasDisplay();
+
+// A statement failed with this error number; the first one is the run's outcome.
+void NoteFailure(uint8_t errorNumber);
+// The error number of the first failure of the run, or the pending one; 0 for a clean run.
+uint8_t RunFailure();
 
 // The current options, for the host's observers.
 const RunOptions& CurrentRunOptions();

@@ -7,15 +7,22 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/engine_state.h"
 #include "host/host_state.h"
 #include "host/runtime.h"
+#include "sound/sound_state.h"
 
 namespace rokuro {
 
 namespace {
+
+constexpr int64_t kBlockedGrace = 1000;  // ms past the third deadline before the watch steps in
 
 void AnswerOpenBoxes() {
   while (QWidget* modal = QApplication::activeModalWidget()) {
@@ -37,14 +44,30 @@ void AskToClose() {
 
 }  // namespace
 
+int ExitStatus() { return RunFailure() == 0 ? 0 : 1; }
+
+void EndNow() {
+  SaveScreenshot();
+  FinishRuntime();
+  std::fflush(nullptr);
+  std::_Exit(ExitStatus());
+}
+
 void StartUnattendedQuit(int ms) {
   QTimer::singleShot(ms, qApp, AskToClose);
   QTimer::singleShot(2 * ms, qApp, AskToClose);
-  QTimer::singleShot(3 * ms, qApp, [] {
+  QTimer::singleShot(3 * ms, qApp, EndNow);
+  // Something that blocks the one thread (a sound played to its end) keeps the timers from firing;
+  // this watch still ends the process, a moment after the third deadline.
+  std::thread([ms] {
+    // A sound played to its end stops waiting at the second deadline, so the timers can answer.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 * static_cast<int64_t>(ms)));
+    sound.abortWaits = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int64_t>(ms) + kBlockedGrace));
     FinishRuntime();
     std::fflush(nullptr);
-    std::_Exit(0);
-  });
+    std::_Exit(ExitStatus());
+  }).detach();
 }
 
 }  // namespace rokuro

@@ -21,13 +21,12 @@ void SetWinSize(Window* window, std::string_view args) {
   int32_t size[2] = {};
   IntArgs(window, args, 0, 1, size);
   if (!window || !window->frame) return;
-  int outerWidth = size[0] + 2 * metrics::kBorderX;
-  int outerHeight = size[1] + metrics::kCaption + metrics::kBorderY;
-  if (host.menuCount > 0) outerHeight += metrics::MenuHeight() + metrics::kBorderY;
-  if (!MainWindowHasCaption()) outerHeight -= metrics::kCaption + metrics::kBorderY;
+  QSize outer = metrics::OuterFromClient(size[0], size[1]);
+  if (host.menuCount > 0) outer.rheight() += metrics::MenuAllowance();
+  if (!MainWindowHasCaption()) outer.rheight() -= metrics::kCaptionAllowance;
   const bool ownMenu = !window->dialog && MainFrame() && MainFrame()->Menus();
   const bool captioned = window->dialog || MainWindowHasCaption();
-  window->frame->resize(FrameSizeFromOuter(outerWidth, outerHeight, captioned, ownMenu));
+  window->frame->resize(FrameSizeFromOuter(outer.width(), outer.height(), captioned, ownMenu));
 }
 
 void SetWinPos(Window* window, std::string_view args) {
@@ -75,25 +74,25 @@ void SetMenuStyle(Window* window, std::string_view args) {
   }
 }
 
-const CommandEntry kWindowCommands[] = {
-    {"SetWinSize", SetWinSize},
-    {"SetWinPos", SetWinPos},
-    {"SetCaption", SetCaption},
-    {"SetMenuStyle", SetMenuStyle},
+const CommandRow kWindowCommands[] = {
+    {"SetWinSize", SetWinSize, kRunTime},
+    {"SetWinPos", SetWinPos, kRunTime},
+    {"SetCaption", SetCaption, kRunTime},
+    {"SetMenuStyle", SetMenuStyle, kRunTime},
 };
 
 }  // namespace
 
-bool MainWindowHasCaption() { return host.windowStyle == 0 || host.windowStyle == 2; }
+bool MainWindowHasCaption() { return host.windowStyle == kStyleCaption || host.windowStyle == kStyleFixedCaption; }
 
 QSize FrameSizeFromOuter(int outerWidth, int outerHeight, bool captioned, bool ownMenu) {
   int width = outerWidth - 2 * metrics::kBorderX;
   int height = outerHeight;
-  if (captioned) height -= metrics::kCaption + metrics::kBorderY;
+  if (captioned) height -= metrics::kCaptionAllowance;
   if (ownMenu) height -= metrics::kBorderY;
   return QSize(std::max(width, 0), std::max(height, 0));
 }
 
-void RegisterWindowCommands() { runCommands.Register(kWindowCommands); }
+std::span<const CommandRow> WindowCommands() { return kWindowCommands; }
 
 }  // namespace rokuro

@@ -1,11 +1,16 @@
 // The run-time window commands: SetWinSize, SetWinPos, SetCaption, SetMenuStyle.
 #pragma once
 
+#include <span>
+
+#include "engine/command_table.h"
+
 #include <QSize>
 
 namespace rokuro {
 
-void RegisterWindowCommands();
+// SetWinSize, SetWinPos, SetCaption, SetMenuStyle at run time.
+std::span<const CommandRow> WindowCommands();
 
 // The Qt widget size of a window whose outer size is given as the window-size arithmetic counts it:
 // the border allowance and, for a window with a caption, the caption allowance come off; a menu bar

@@ -10,13 +10,6 @@ namespace rokuro {
 
 namespace {
 
-size_t Utf8Width(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
-
 // Converts with iconv; a byte sequence that the source code set does not hold, or a character the
 // target cannot hold, becomes '?', and conversion goes on after it.
 // `width` tells how many bytes the character at a position takes in the source code set.
@@ -45,9 +38,18 @@ std::string Convert(const char* to, const char* from, std::string_view input, si
   return output;
 }
 
-size_t Cp932Width(unsigned char lead) { return (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC) ? 2 : 1; }
 
 }  // namespace
+
+std::string CutText(std::string_view text, size_t limit) {
+  size_t end = 0;
+  for (size_t i = 0; i < text.size();) {
+    i += IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+    if (i > limit) break;
+    end = std::min(i, text.size());
+  }
+  return std::string(text.substr(0, end));
+}
 
 std::string Cp932ToUtf8(std::string_view cp932) { return Convert("UTF-8", "CP932", cp932, Cp932Width); }
 

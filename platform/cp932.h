@@ -2,11 +2,21 @@
 // are the conversions at its edges.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace rokuro {
+
+// A code page 932 lead byte: it and the byte after it are one character.
+inline bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+// The bytes of the code page 932 character that starts with this byte.
+inline size_t Cp932Width(unsigned char lead) { return IsLeadByte(lead) ? 2 : 1; }
+// Cuts a code page 932 text to at most `limit` bytes without splitting a double-byte character.
+std::string CutText(std::string_view text, size_t limit);
+// The bytes of the UTF-8 character that starts with this byte.
+inline size_t Utf8Width(unsigned char lead) { return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1; }
 
 // Bytes that cannot be converted become '?' (from code page 932) or '?' (to it).
 std::string Cp932ToUtf8(std::string_view cp932);

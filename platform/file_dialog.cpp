@@ -39,7 +39,8 @@ std::optional<QString> RunDialog(const FileDialogRequest& request) {
   QFileDialog dialog(request.owner, request.title);
   // Details off before the filters go in: the list shows the descriptions as the script wrote them.
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
-  dialog.setFileMode(QFileDialog::AnyFile);
+  // An open dialog takes only a file that exists: a typed name of a missing one keeps it open.
+  dialog.setFileMode(request.kind == FileDialogKind::kSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setAcceptMode(request.kind == FileDialogKind::kSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setNameFilters(request.nameFilters);
   const int outcome = dialog.exec();

@@ -2,9 +2,14 @@
 #include "platform/fonts.h"
 
 #include <QFont>
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
 
 #include <string_view>
 
+#include "platform/cp932.h"
 #include "platform/qt_text.h"
 
 namespace rokuro {
@@ -24,6 +29,25 @@ const FaceSubstitution kSubstitutions[] = {
 };
 
 }  // namespace
+
+QFont PixelFont(std::string_view face, int width, int height, bool heavy, bool italic, FontUse use) {
+  QFont font(ToQString(CutText(face, kFaceNameLimit)));
+  const bool control = use == FontUse::kControl;
+  // What the font mapper falls back on for a face it does not know.
+  font.setStyleHint(control ? QFont::TypeWriter : QFont::Serif);
+  if (!control) font.setStyleStrategy(QFont::NoAntialias);
+  font.setFixedPitch(true);
+  font.setWeight(heavy ? QFont::Black : QFont::Normal);
+  font.setItalic(italic);
+  if (height != 0) font.setPixelSize(height);
+  if (width != 0) {
+    const QFontMetrics metrics(font);
+    const int natural = control ? metrics.horizontalAdvance(QLatin1Char('0')) : metrics.averageCharWidth();
+    const int stretch = control ? width * 100 / std::max(natural, 1) : static_cast<int>(std::lround(100.0 * width / std::max(natural, 1)));
+    if (natural > 0) font.setStretch(std::clamp(stretch, 1, 4000));
+  }
+  return font;
+}
 
 void InstallFontSubstitutions() {
   for (const FaceSubstitution& s : kSubstitutions) QFont::insertSubstitution(ToQString(s.face), QString::fromLatin1(s.installed));

@@ -15,6 +15,8 @@ int MenuHeight() {
   return bar.sizeHint().height();
 }
 
+int MenuAllowance() { return MenuHeight() + kBorderY; }
+
 int HorizontalScrollHeight() { return QScrollBar(Qt::Horizontal).sizeHint().height(); }
 
 int VerticalScrollWidth() { return QScrollBar(Qt::Vertical).sizeHint().width(); }

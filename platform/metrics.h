@@ -12,6 +12,12 @@ inline constexpr int kBorderX = 1;   // SM_CXBORDER
 inline constexpr int kBorderY = 1;   // SM_CYBORDER
 inline constexpr int kCaption = 19;  // SM_CYCAPTION
 
+// What SetWinSize adds to a client size of w x h: the borders and the caption.
+inline QSize OuterFromClient(int w, int h) { return QSize(w + 2 * kBorderX, h + kCaption + kBorderY); }
+// The outer height a window's caption takes, and the one its menu bar adds.
+inline constexpr int kCaptionAllowance = kCaption + kBorderY;
+int MenuAllowance();
+
 int MenuHeight();             // SM_CYMENU: the height of a menu bar
 int HorizontalScrollHeight();  // SM_CYVTHUMB: the height of a horizontal scroll bar
 int VerticalScrollWidth();     // SM_CXHTHUMB: the width of a vertical scroll bar

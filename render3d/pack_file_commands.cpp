@@ -64,13 +64,13 @@ void Load3DPack(Window* window, std::string_view args) {
 
 namespace {
 
-const CommandEntry kPackFileCommands[] = {
-    {"Save3DPack", Save3DPack},
-    {"Load3DPack", Load3DPack},
+const CommandRow kPackFileCommands[] = {
+    {"Save3DPack", Save3DPack, kRunTime},
+    {"Load3DPack", Load3DPack, kRunTime},
 };
 
 }  // namespace
 
-void RegisterPackFileCommands() { runCommands.Register(kPackFileCommands); }
+std::span<const CommandRow> PackFileCommands() { return kPackFileCommands; }
 
 }  // namespace rokuro

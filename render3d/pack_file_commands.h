@@ -1,8 +1,10 @@
 // Save3DPack and Load3DPack: packs to and from the open byte file.
 #pragma once
 
+#include <span>
 #include <string_view>
 
+#include "engine/command_table.h"
 #include "engine/window.h"
 
 namespace rokuro {
@@ -12,7 +14,7 @@ void Save3DPack(Window* window, std::string_view args);
 // n: replaces the triangles of pack n with those of the whole open file; its turn and move stay.
 void Load3DPack(Window* window, std::string_view args);
 
-// Both commands into the run-time table.
-void RegisterPackFileCommands();
+// The rows of both commands, for RegisterRender3DCommands.
+std::span<const CommandRow> PackFileCommands();
 
 }  // namespace rokuro

@@ -5,9 +5,8 @@
 
 namespace rokuro {
 
-// The pack, view and drawing commands into the run-time table, and the pack and view commands that
-// the main window's CREATE section accepts into the CREATE table. Save3DPack and Load3DPack are
-// registered apart (pack_file_commands.h).
+// The pack, view, drawing and pack-file commands, with the pack and view commands that the main
+// window's CREATE section accepts.
 void RegisterRender3DCommands();
 
 }  // namespace rokuro

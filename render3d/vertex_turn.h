@@ -3,12 +3,10 @@
 
 #include <cstdint>
 
+#include "engine/limits.h"  // kDegree
 #include "render3d/pack_table.h"
 
 namespace rokuro {
-
-// Degrees to radians, everywhere in the 3D engine. Slightly less than pi / 180, and scripts see it.
-inline constexpr double kDegree = 0.01745329251994;
 
 struct Vertex {
   int32_t x = 0, y = 0, z = 0;

@@ -6,12 +6,8 @@ scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
 
-if [[ -x build/bin/rokuro ]]; then
-  if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" && "${QT_QPA_PLATFORM:-}" != offscreen ]]; then
-    echo "No display found. Run it under a virtual one:  xvfb-run -a build/bin/rokuro" >&2
-    exit 1
-  fi
-  exec build/bin/rokuro "$@"
+if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" && "${QT_QPA_PLATFORM:-}" != offscreen ]]; then
+  echo "No display found. Run it under a virtual one:  xvfb-run -a build/bin/rokuro" >&2
+  exit 1
 fi
-echo "The built-in editor is not part of this build yet; what exists today is the script tool:"
-exec build/bin/rokuro-script --help
+exec build/bin/rokuro "$@"

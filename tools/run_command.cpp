@@ -1,15 +1,12 @@
 // rokuro-script run: a readable script, compacted, in the same run-time as the built-in application.
-#include <QApplication>
-
+// The host runs it; this file only reads the command line and the source.
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "command_support.h"
 #include "compact.h"
-#include "engine/engine_state.h"
 #include "host/runtime.h"
-#include "platform/fonts.h"
 #include "subcommand.h"
 
 namespace rokuro {
@@ -18,12 +15,6 @@ namespace {
 
 constexpr std::string_view kRunUsage = "run FILE [--trace] [--screenshot PNG] [--quit-after MS] [--dump-vars] [-- ARGUMENTS...]";
 
-bool HasDisplay() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform && std::string_view(platform) == "offscreen") return true;
-  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
-
 }  // namespace
 
 // The script's command line, which FILE_NAME starts from, is FILE and the arguments after `--`.
@@ -31,6 +22,7 @@ int RunCommand(Arguments arguments) {
   std::string path;
   std::string commandLine;
   RunOptions options;
+  options.reportFailures = true;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const bool hasValue = i + 1 < arguments.size();
@@ -60,14 +52,8 @@ int RunCommand(Arguments arguments) {
     return Fail(kProgram, "no display to open a window on: run it under xvfb-run, or set QT_QPA_PLATFORM=offscreen");
   }
 
-  int argc = 1;
-  char program[] = "rokuro-script";
-  char* argv[] = {program, nullptr};
-  QApplication application(argc, argv);
-  InstallFontSubstitutions();
-  if (StartRuntime(script.text, path + commandLine, options)) application.exec();
-  FinishRuntime();
-  return engine.errorNumber == 0 ? kExitClean : kExitFindings;
+  const int errorNumber = RunScriptApplication("rokuro-script", script.text, path + commandLine, options);
+  return errorNumber == 0 ? kExitClean : kExitFindings;
 }
 
 }  // namespace rokuro

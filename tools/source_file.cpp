@@ -22,13 +22,6 @@ bool IsAscii(std::string_view bytes) {
   return true;
 }
 
-size_t Utf8Width(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
-
 // Conversion turns each UTF-8 character into one code page 932 character, or into '?' when it has
 // none, so walking both texts side by side finds the characters that were lost.
 std::vector<SourcePosition> LostCharacters(std::string_view utf8, std::string_view cp932) {

@@ -9,7 +9,7 @@
 #include "controls/control_font.h"
 #include "controls/notifications.h"
 #include "controls/tooltip.h"
-#include "host/control_table.h"
+#include "controls/control_table.h"
 
 namespace rokuro::testing {
 namespace {

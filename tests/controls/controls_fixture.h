@@ -21,24 +21,21 @@
 #include "engine/engine_commands.h"
 #include "engine/engine_state.h"
 #include "engine/executor.h"
-#include "host/control_table.h"
-#include "host/window.h"
+#include "controls/control_table.h"
+#include "platform/window.h"
 #include "platform/message_box.h"
 
 namespace rokuro::testing {
 
 inline constexpr std::string_view kCurrentFileName = "/tmp/current.dat";
 
-// Text resolution as the host does it, and the edit-box clipboard commands forwarded to the controls.
+// Text resolution as the host does it.
 class ControlsHost : public QuietHost {
  public:
   std::string ResolveText(Window*, std::string_view text) override {
     std::string resolved;
     if (ResolveControlText(text, resolved)) return resolved;
     return text == "FILE_NAME" ? std::string(kCurrentFileName) : std::string(text);
-  }
-  void EditOperation(Window* window, std::string_view control, EditOperationCode code) override {
-    EditClipboardOperation(window, control, code);
   }
 };
 

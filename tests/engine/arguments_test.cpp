@@ -28,7 +28,7 @@ TEST_F(ArgumentsTest, ToInt32TruncatesThroughSixtyFourBits) {
 }
 
 TEST_F(ArgumentsTest, LineTakesFiveArgumentsThroughNestedCalls) {
-  Data(nullptr, "\"pos\",16,3");
+  Declare("pos", 16, 3);
   const int pos = variables.Find("pos");
   *variables.Element(pos, 1, 0) = 11;
   *variables.Element(pos, 1, 1) = 12;

@@ -36,7 +36,7 @@ TEST_F(DispatcherTest, StatementKinds) {
 
 TEST_F(DispatcherTest, CommandsComeBeforeArrays) {
   Load("A{Rec(1,2)=5;}");
-  Data(nullptr, R"("Rec",2,2)");
+  Declare("Rec", 2, 2);
   Run("A");
   EXPECT_EQ(Recorded(), (std::vector<std::string>{"1,2)=5"}));
   EXPECT_EQ(*variables.Element(variables.Find("Rec"), 1, 1), 0);
@@ -64,15 +64,6 @@ TEST_F(DispatcherTest, WinHelpOpensTheResolvedFile) {
   Load(R"(A{WinHelp("FILE_NAME");})");
   Run("A");
   EXPECT_EQ(host.events, (std::vector<std::string>{"help:/tmp/current.dat"}));
-}
-
-TEST_F(DispatcherTest, ClipboardCommandsMapToEditOperations) {
-  Load(R"(A{ClipEdit("e");CutEdit("e");PasteEdit("e");ClearEdit("e");AllSelectEdit("e");UndoEdit("e");)"
-       R"(AllClearEdit("ID_sub");AllClipEdit("e");})");
-  Run("A");
-  EXPECT_EQ(host.events, (std::vector<std::string>{"edit:e:0", "edit:e:1", "edit:e:2", "edit:e:3", "edit:e:4",
-                                                   "edit:e:5", "edit:ID_sub:4", "edit:ID_sub:3", "edit:e:4",
-                                                   "edit:e:0"}));
 }
 
 }  // namespace

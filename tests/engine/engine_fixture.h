@@ -36,9 +36,6 @@ class RecordingHost : public HostInterface {
   std::string ResolveText(Window*, std::string_view text) override {
     return text == "FILE_NAME" ? std::string("/tmp/current.dat") : std::string(text);
   }
-  void EditOperation(Window*, std::string_view control, EditOperationCode code) override {
-    events.push_back("edit:" + std::string(control) + ":" + std::to_string(code));
-  }
   void StatementFailed(uint8_t number, std::string_view section, std::string_view statement) override {
     events.push_back("failed:" + std::to_string(number) + ":" + std::string(section) + ":" + std::string(statement));
   }
@@ -68,6 +65,11 @@ class EngineTest : public ::testing::Test {
   }
 
   void SetUp() override { Load("CREATE{}"); }
+
+  // Declares a variable of rows x columns as Data does.
+  void Declare(std::string_view name, int rows, int columns) {
+    Data(nullptr, "\"" + std::string(name) + "\"," + std::to_string(rows) + "," + std::to_string(columns));
+  }
 
   double Value(std::string_view name) {
     const int v = variables.Find(name);

@@ -11,7 +11,7 @@ class EvaluatorTest : public EngineTest {
  protected:
   void SetUp() override {
     Load("CREATE{}");
-    Data(nullptr, "\"pos\",16,3");
+    Declare("pos", 16, 3);
     *variables.Element(variables.Find("pos"), 3, 0) = 5;
     *variables.Element(variables.Find("pos"), 0, 0) = 8;
     for (const char* name : {"x", "y", "n1", "n2"}) {

@@ -1,8 +1,10 @@
-// Random scripts never crash or hang the engine: every scan, buffer and index stays bounded.
+// Random scripts never crash or hang the engine: every scan, buffer and index stays bounded, every
+// failure leaves an error number the run-time defines, and the same script always does the same.
 #include <random>
 
 #include "engine/arguments.h"
 #include "engine/dispatcher.h"
+#include "engine/error_number.h"
 #include "engine_fixture.h"
 
 namespace rokuro::testing {
@@ -28,25 +30,46 @@ std::string RandomScript(std::mt19937& random, bool rawBytes) {
   return text;
 }
 
-class RandomScriptTest : public EngineTest {};
-
-TEST_F(RandomScriptTest, EveryBlockOfRandomTextRunsToAnEnd) {
-  std::mt19937 random(20261215);
-  for (int round = 0; round < 20000; ++round) {
-    const std::string script = RandomScript(random, round % 2 == 0);
+class RandomScriptTest : public EngineTest {
+ protected:
+  // Runs every block of the loaded script, then section A; the variables and error numbers after it.
+  std::string RunEveryBlock(const std::string& script) {
     Load(script);
-    Data(nullptr, R"("pos",4,4)");
+    Declare("pos", 4, 4);
+    std::string dump;
     for (Position p = 0; p < engine.script.End(); ++p) {
       if (engine.script.At(p) != '{') continue;
       engine.errorNumber = 0;
       engine.guards = {};
       ExecuteSection(nullptr, p);
+      EXPECT_TRUE(IsDefinedErrorNumber(engine.errorNumber)) << int(engine.errorNumber) << " from " << script;
+      dump += std::to_string(engine.errorNumber) + ";";
     }
     RunSection(nullptr, "A");
+    dump += std::to_string(engine.errorNumber) + "|";
+    for (int v = 0; v < variables.Count(); ++v) {
+      dump += std::string(variables.Name(v)) + "=";
+      for (uint32_t r = 0; r < variables.Rows(v); ++r) {
+        for (uint32_t c = 0; c < variables.Columns(v); ++c) dump += std::to_string(*variables.Element(v, r, c)) + ",";
+      }
+    }
+    return dump;
+  }
+};
+
+TEST_F(RandomScriptTest, EveryBlockOfRandomTextRunsToAnEnd) {
+  std::mt19937 random(20261215);
+  for (int round = 0; round < 20000; ++round) {
+    const std::string script = RandomScript(random, round % 2 == 0);
+    const std::string first = RunEveryBlock(script);
+    // rand is reseeded from its argument, so nothing but the script decides what a run does.
+    if (round % 10 == 0) {
+      EXPECT_EQ(RunEveryBlock(script), first) << script;
+    }
     // The scanners and argument splitters on the same text, from every position.
     for (Position p = 0; p <= engine.script.End(); p += 7) {
-      FindBlockEnd(p);
-      NextStatement(p);
+      EXPECT_LE(FindBlockEnd(p), engine.script.End());
+      EXPECT_LE(NextStatement(p), engine.script.End());
       StatementBuffer statement;
       StatementText(p, statement);
       const std::string_view args = ArgumentString(statement.View());

@@ -88,7 +88,7 @@ TEST_F(VariableStoreTest, DataChecks) {
   };
   for (const Case& c : cases) {
     Load("A{}");
-    Data(nullptr, R"("pos",16,3)");
+    Declare("pos", 16, 3);
     variables.GrowStore(1, "x");
     variables.Append("x", 1, 1);
     Data(nullptr, c.args);
@@ -102,7 +102,7 @@ TEST_F(VariableStoreTest, DataRefusesOnce511VariablesExist) {
     variables.GrowStore(1, name);
     variables.Append(name, 1, 1);
   }
-  Data(nullptr, R"("a",1,1)");
+  Declare("a", 1, 1);
   EXPECT_EQ(engine.errorNumber, kErrTooManyVariables);
 }
 

@@ -85,13 +85,13 @@ TEST_F(ByteFileCommandsTest, WrongModeReadsMinusOneAndWriteKeepsTheFile) {
   EXPECT_EQ(Value("ReadFile(0)"), -1);
 }
 
-// A write that runs out of room takes nothing away: the file keeps its length and every byte it held,
-// also when the write began over its old content.
-TEST_F(ByteFileCommandsTest, WriteThatRunsOutOfRoomLeavesTheFileAsItWas) {
+// A save whose write runs out of room leaves the previous file byte for byte, and no new file behind.
+TEST_F(ByteFileCommandsTest, SaveWhoseWriteFailsLeavesThePreviousFile) {
   const std::string path = PathOf("full.dat");
+  WriteBytes(path, {5, 6, 7});
   Do("OpenFileWrite", Quoted(path));
+  EXPECT_EQ(BytesOf(path), (std::vector<uint8_t>{5, 6, 7}));  // the old file stays while the new one is written
   for (int offset = 0; offset < 10; ++offset) Do("WriteFile", std::to_string(offset) + "," + std::to_string(offset + 1));
-  Do("WriteFile", "4,50");  // the position is now 5, inside the file
 
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -105,10 +105,29 @@ TEST_F(ByteFileCommandsTest, WriteThatRunsOutOfRoomLeavesTheFileAsItWas) {
   signal(SIGXFSZ, previousHandler);
 
   EXPECT_FALSE(written);
-  const uint8_t tail[1] = {77};
-  EXPECT_TRUE(WriteByteFileAtCurrent(tail));  // the position stayed at 5
+  EXPECT_EQ(Value("GetFileLength(\"" + path + "\")"), 10);  // what was written, as the script sees it
   Do("CloseFile", "");
-  EXPECT_EQ(BytesOf(path), (std::vector<uint8_t>{1, 2, 3, 4, 50, 77, 7, 8, 9, 10}));
+  EXPECT_EQ(BytesOf(path), (std::vector<uint8_t>{5, 6, 7}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path().toStdString()), {}), 1);
+}
+
+// A save replaces the file in one step: its permissions stay, and a symbolic link stays a link to it.
+TEST_F(ByteFileCommandsTest, SaveReplacesTheFileKeepingPermissionsAndLinks) {
+  const std::string target = PathOf("drawing.dat"), link = PathOf("link.dat");
+  WriteBytes(target, {1, 2, 3, 4});
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+  std::filesystem::create_symlink(target, link);
+  Do("OpenFileWrite", Quoted(link));
+  Do("WriteFile", "0,9");
+  Do("WriteFile", "1,8");
+  Do("CloseFile", "");
+  EXPECT_EQ(engine.errorNumber, kNoError);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(BytesOf(target), (std::vector<uint8_t>{9, 8}));
+  EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path().toStdString()), {}), 2);
 }
 
 TEST_F(ByteFileCommandsTest, OpenFailuresAndMisuseSetTheirErrorNumbers) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -41,19 +43,41 @@ Seen Observe(const QFileDialog& dialog) {
           dialog.nameFilters(), dialog.selectedNameFilter()};
 }
 
-TEST(FileDialogTest, OpenDialogTakesANewFileAndGivesItsPathInCodePage932) {
+// A typed name of a missing file keeps the open dialog open, with the toolkit's own warning; an
+// existing file is taken.
+TEST(FileDialogTest, OpenDialogRefusesAMissingNameAndGivesAnExistingPathInCodePage932) {
   QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("新規.dat"));  // does not exist
+  const QString missing = folder.filePath(QStringLiteral("新規.dat"));
+  const QString existing = folder.filePath(QStringLiteral("既存.dat"));
+  QFile file(existing);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
   const QStringList filters = {NameFilter("All(*.*)", "*.*"), NameFilter("Data", "*.DAT")};
   Seen seen;
+  bool warned = false, openAfterMissing = false;
   AnswerNextDialog([&](QFileDialog& dialog) {
     seen = Observe(dialog);
-    dialog.selectFile(path);
-    static_cast<QDialog&>(dialog).accept();  // as the Open button does
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, &warned] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      warned = true;
+      poll->stop();
+      poll->deleteLater();
+      box->accept();
+    });
+    poll->start(10);
+    dialog.selectFile(missing);
+    static_cast<QDialog&>(dialog).accept();  // as the Open button does: the warning shows and is answered
+    openAfterMissing = dialog.isVisible();
+    dialog.selectFile(existing);
+    static_cast<QDialog&>(dialog).accept();
   });
   const auto chosen = ShowFileDialog(nullptr, FileDialogKind::kOpen, "\x8a\x4a\x82\xad", filters);  // 開く
   ASSERT_TRUE(chosen.has_value());
-  EXPECT_EQ(*chosen, FromQString(path));
+  EXPECT_TRUE(warned);
+  EXPECT_TRUE(openAfterMissing);
+  EXPECT_EQ(*chosen, FromQString(existing));
   EXPECT_EQ(seen.title, QStringLiteral("開く"));
   EXPECT_TRUE(seen.widgetDialog);
   EXPECT_EQ(seen.mode, QFileDialog::AcceptOpen);

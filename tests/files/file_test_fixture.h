@@ -26,21 +26,6 @@
 
 namespace rokuro::testing {
 
-// One QApplication for the whole test program, on the offscreen platform.
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "files_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-
 // FILE_NAME stands for the current file name; every other text stays as written.
 class FileNameHost : public QuietHost {
  public:

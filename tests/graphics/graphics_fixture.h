@@ -15,7 +15,7 @@
 #include "graphics/graphics_commands.h"
 #include "graphics/screens.h"
 #include "graphics/text_output.h"
-#include "host/window.h"
+#include "platform/window.h"
 
 namespace rokuro::testing {
 

@@ -14,7 +14,7 @@
 #include "engine/engine_state.h"
 #include "engine/executor.h"
 #include "engine/variable_store.h"
-#include "host/control_table.h"
+#include "controls/control_table.h"
 #include "host/event_dispatch.h"
 #include "host/host_state.h"
 #include "host/main_window.h"
@@ -42,8 +42,8 @@ class RuntimeTest : public ::testing::Test {
   }
 
   // Starts the run-time and lets the window show, size, move and paint.
-  bool Start(const std::string& script, const std::string& commandLine = "rokuro") {
-    const bool started = StartRuntime(script, commandLine);
+  bool Start(const std::string& script, const std::string& commandLine = "rokuro", RunOptions options = {}) {
+    const bool started = StartRuntime(script, commandLine, std::move(options));
     Settle();
     return started;
   }

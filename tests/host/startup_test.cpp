@@ -1,4 +1,5 @@
 // Start-up: defaults, the current file name, failing CREATE, window sizes.
+#include <QTemporaryDir>
 #include <QScreen>
 
 #include "engine/error_number.h"
@@ -71,6 +72,32 @@ TEST_F(StartupTest, WindowSettingsFromCreate) {
   EXPECT_EQ(Frame()->windowTitle(), QString::fromUtf8("保存"));
   EXPECT_EQ(host.windowStyle, 0);
   EXPECT_EQ(Var("y"), 8);  // CREATE's variables stay for the later sections
+}
+
+// The screenshot is what a person sees: screen 1 with the controls drawn over it.
+TEST_F(RuntimeTest, ScreenshotShowsTheControlsOverTheClientArea) {
+  QTemporaryDir folder;
+  const std::string path = folder.filePath(QStringLiteral("shot.png")).toStdString();
+  RunOptions options;
+  options.screenshotPath = path;
+  ASSERT_TRUE(Start("CREATE{SetWinSize(200,120);CreateControl(0,\"OK\",\"b\",10,10,80,30);"
+                    "CreateControl(101,\"\",\"e\",10,60,120,24);}",
+                    "rokuro", options));
+  const QImage backing = host.main->screen.copy();
+  ShutDown();
+  Settle();
+  const QImage shot = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shot.size(), QSize(200, 120));
+  auto differing = [&](const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) count += shot.pixel(x, y) != backing.pixel(x, y);
+    }
+    return count;
+  };
+  EXPECT_GT(differing(QRect(10, 10, 80, 30)), 40);  // the button's face, frame and caption
+  EXPECT_GT(differing(QRect(10, 60, 120, 24)), 40);  // the edit box's frame
+  EXPECT_EQ(differing(QRect(150, 0, 50, 60)), 0);    // the rest is screen 1
 }
 
 }  // namespace

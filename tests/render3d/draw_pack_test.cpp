@@ -3,7 +3,7 @@
 
 #include "engine/error_number.h"
 #include "graphics/screens.h"
-#include "host/window.h"
+#include "platform/window.h"
 #include "pack_test_fixture.h"
 #include "render3d/draw_pack.h"
 #include "render3d/pack_commands.h"

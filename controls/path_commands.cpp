@@ -4,8 +4,9 @@
 #include "engine/arguments.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
-#include "files/command_groups.h"
+#include "controls/control_commands.h"
 #include "controls/edit_text.h"
+#include "files/command_groups.h"
 #include "files/path_parts.h"
 
 namespace rokuro {
@@ -19,13 +20,13 @@ void InsertPathPart(Window* window, std::string_view args) {
   InsertIntoControl(control, SplitPath(path).*part);
 }
 
-constexpr CommandEntry kFileNameCommands[] = {
-    {"GetFileName", InsertPathPart<&PathParts::name>, kStatement},
-    {"GetFilePath", InsertPathPart<&PathParts::folder>, kStatement},
+constexpr CommandRow kFileNameCommands[] = {
+    {"GetFileName", InsertPathPart<&PathParts::name>, kRunTime},
+    {"GetFilePath", InsertPathPart<&PathParts::folder>, kRunTime},
 };
 
 }  // namespace
 
-void RegisterFileNameCommands() { runCommands.Register(kFileNameCommands); }
+std::span<const CommandRow> PathCommandRows() { return kFileNameCommands; }
 
 }  // namespace rokuro

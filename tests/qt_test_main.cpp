@@ -1,4 +1,5 @@
-// One QApplication on the offscreen platform for every editor test.
+// The main of every test program that needs Qt: one QApplication on the offscreen platform for the
+// whole run, with the Japanese face substitutions the run-time installs.
 #include <gtest/gtest.h>
 
 #include <QApplication>

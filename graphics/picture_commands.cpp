@@ -1,0 +1,204 @@
+// LoadBMP, LoadBMPDlg, SaveBMP, SaveBMPDlg and LoadGrpFile: pictures between files and the selected
+// screen. All five refuse while the byte file is open, and name the file they used as the current file.
+#include "graphics/picture_commands.h"
+
+#include <QPainter>
+#include <QStringList>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/arguments.h"
+#include "engine/engine_state.h"
+#include "engine/error_number.h"
+#include "files/byte_file.h"
+#include "files/file_state.h"
+#include "graphics/bmp_file.h"
+#include "graphics/pixel_lines.h"
+#include "graphics/screens.h"
+#include "platform/file_dialog.h"
+
+namespace rokuro {
+
+PictureFileState pictureFiles;
+
+namespace {
+
+// "ＢＭＰファイル(*.BMP)" and "全ファイル(*.*)", the dialogs' two types, the first selected.
+constexpr std::string_view kBmpFilesText = "\x82\x61\x82\x6c\x82\x6f\x83\x74\x83\x40\x83\x43\x83\x8b(*.BMP)";
+constexpr std::string_view kAllFilesText = "\x91\x53\x83\x74\x83\x40\x83\x43\x83\x8b(*.*)";
+// "ＢＭＰファイルのロード" and "ＢＭＰファイルのセーブ"
+constexpr std::string_view kLoadTitle = "\x82\x61\x82\x6c\x82\x6f\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x83\x8d\x81\x5b\x83\x68";
+constexpr std::string_view kSaveTitle = "\x82\x61\x82\x6c\x82\x6f\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x83\x5a\x81\x5b\x83\x75";
+
+void SetOutcome(double outcome) {
+  engine.valueResult = outcome;
+  engine.system.answer = outcome;
+}
+
+// The byte file being open stops every command here before anything else. A dialog command then
+// gives -1 as its value rather than whatever the last value function left; ANSWER is left alone.
+bool RefusedWhileFileOpen(bool dialog = false) {
+  if (!ByteFileIsOpen()) return false;
+  if (dialog) engine.valueResult = -1;
+  SetError(kErrFileBusy);
+  return true;
+}
+
+// The file-name argument after text resolution. A name longer than the current file name can hold
+// is refused (error 8) before anything happens: it could not become FILE_NAME, and a cut one would
+// stand for another file.
+std::optional<std::string> FileNameArg(Window* window, std::string_view args, int n) {
+  std::string path = engine.host->ResolveText(window, TextArg(args, n));
+  if (path.size() > kCurrentFileNameLimit) {
+    SetError(kErrTooLong);
+    return std::nullopt;
+  }
+  return path;
+}
+
+// The open or save dialog with the BMP types. The open dialog takes a name of a file that does not
+// exist (the read then fails); the save dialog asks before it overwrites. The scripts' own platform also put
+// "*.BMP" into the name field; the selected type shows the same files, so the field starts empty.
+std::optional<std::string> AskBmpFileName(Window* window, FileDialogKind kind, std::string_view title) {
+  const QStringList filters{NameFilter(kBmpFilesText, "*.BMP"), NameFilter(kAllFilesText, "*.*")};
+  QWidget* owner = window ? window->frame.data() : nullptr;
+  return ShowFileDialog(owner, kind, title, filters);
+}
+
+// Reads the file into the current BMP slot, which keeps its bitmap when the read fails.
+bool ReadIntoSlot(const std::string& path) {
+  std::optional<BmpImage> image = ReadBmpFile(path);
+  if (!image) return false;
+  pictureFiles.currentBmp = std::move(*image);
+  return true;
+}
+
+void DrawCurrentBmp(Window* window, int32_t x, int32_t y) {
+  SurfaceChanged(window, DrawBmp(window, pictureFiles.currentBmp, x, y));
+}
+
+// The block goes to the file; on success the current BMP is emptied.
+bool WriteBlock(Window* window, const int32_t (&block)[4], const std::string& path) {
+  if (!WriteBmpBlock(window, block[0], block[1], block[2], block[3], path)) return false;
+  pictureFiles.currentBmp = BmpImage{};
+  return true;
+}
+
+// LoadBMP(x, y, file)
+void LoadBMP(Window* window, std::string_view args) {
+  if (RefusedWhileFileOpen()) return;
+  int32_t at[2];
+  IntArgs(window, args, 0, 1, at);
+  if (ErrorPending()) return;
+  const std::optional<std::string> path = FileNameArg(window, args, 2);
+  if (!path) return;
+  if (!ReadIntoSlot(*path)) {
+    SetError(kErrFileOpen);
+    return;
+  }
+  SetCurrentFileName(*path);
+  DrawCurrentBmp(window, at[0], at[1]);
+}
+
+// LoadBMPDlg(x, y): 1 read and drawn, 0 cancelled, -1 failed.
+void LoadBMPDlg(Window* window, std::string_view args) {
+  if (RefusedWhileFileOpen(true)) return;
+  int32_t at[2];
+  IntArgs(window, args, 0, 1, at);
+  if (ErrorPending()) return;
+  SetOutcome(0);
+  const std::optional<std::string> chosen = AskBmpFileName(window, FileDialogKind::kOpen, kLoadTitle);
+  if (!chosen) return;
+  SetOutcome(-1);
+  if (chosen->size() > kCurrentFileNameLimit) {
+    SetError(kErrTooLong);
+    return;
+  }
+  if (!ReadIntoSlot(*chosen)) {
+    SetError(kErrFileOpen);
+    return;
+  }
+  SetCurrentFileName(*chosen);
+  DrawCurrentBmp(window, at[0], at[1]);
+  SetOutcome(1);
+}
+
+// SaveBMP(x, y, w, h, file): the name becomes the current file name even when the write fails.
+void SaveBMP(Window* window, std::string_view args) {
+  if (RefusedWhileFileOpen()) return;
+  int32_t block[4];
+  IntArgs(window, args, 0, 3, block);
+  if (ErrorPending()) return;
+  const std::optional<std::string> path = FileNameArg(window, args, 4);
+  if (!path) return;
+  if (!WriteBlock(window, block, *path)) SetError(kErrFileOpen);
+  SetCurrentFileName(*path);
+}
+
+// SaveBMPDlg(x, y, w, h): 1 written, 0 cancelled, -1 failed (the current file name then stays).
+void SaveBMPDlg(Window* window, std::string_view args) {
+  if (RefusedWhileFileOpen(true)) return;
+  int32_t block[4];
+  IntArgs(window, args, 0, 3, block);
+  if (ErrorPending()) return;
+  SetOutcome(0);
+  std::optional<std::string> chosen = AskBmpFileName(window, FileDialogKind::kSave, kSaveTitle);
+  if (!chosen) return;
+  SetOutcome(-1);
+  // ".bmp" goes on only when the path holds no point at all, in the folder names as well.
+  if (chosen->find('.') == std::string::npos) *chosen += ".bmp";
+  if (chosen->size() > kCurrentFileNameLimit) {
+    SetError(kErrTooLong);
+    return;
+  }
+  if (!WriteBlock(window, block, *chosen)) {
+    SetError(kErrFileOpen);
+    return;
+  }
+  SetCurrentFileName(*chosen);
+  SetOutcome(1);
+}
+
+// LoadGrpFile(x, y, file): the picture at its natural size, clipped to the window's client area.
+void LoadGrpFile(Window* window, std::string_view args) {
+  if (RefusedWhileFileOpen()) return;
+  int32_t at[2];
+  IntArgs(window, args, 0, 1, at);
+  if (ErrorPending()) return;
+  const std::optional<std::string> path = FileNameArg(window, args, 2);
+  if (!path) return;
+  pictureFiles.currentPicture.reset();
+  pictureFiles.currentPicture = LoadPictureFile(*path);
+  if (!pictureFiles.currentPicture) return;
+  SetCurrentFileName(*path);
+  QImage* surface = DrawingSurface(window);
+  if (!surface) return;
+  // The bounds are the client area of the window the section runs for, on either screen.
+  const QRect bounds = window && !window->screen.isNull() ? window->screen.rect() : surface->rect();
+  const Picture& picture = *pictureFiles.currentPicture;
+  {
+    QPainter painter(surface);
+    RenderPicture(painter, picture, at[0], at[1], bounds);
+  }
+  const QRect drawn = ClippedArea(*surface, at[0], at[1], int64_t{at[0]} + picture.width - 1,
+                                  int64_t{at[1]} + picture.height - 1);
+  SurfaceChanged(window, drawn.intersected(bounds));
+}
+
+constexpr CommandRow kPictureCommands[] = {
+    {"LoadBMP", LoadBMP, kRunTime},
+    {"LoadBMPDlg", LoadBMPDlg, kRunTime | kValueFunction},
+    {"SaveBMP", SaveBMP, kRunTime},
+    {"SaveBMPDlg", SaveBMPDlg, kRunTime | kValueFunction},
+    {"LoadGrpFile", LoadGrpFile, kRunTime},
+};
+
+}  // namespace
+
+std::span<const CommandRow> PictureCommands() { return kPictureCommands; }
+
+void ReleasePictureFiles() { pictureFiles = PictureFileState{}; }
+
+}  // namespace rokuro

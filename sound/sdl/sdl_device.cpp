@@ -1,0 +1,230 @@
+// Plays through SDL2_mixer: slot n on mixer channel n, wave images on the channel after them, MIDI
+// files on the mixer's one music stream.
+#include "sound/sdl/sdl_device.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <atomic>
+#include <cstdlib>
+
+#include "sound/midi_length.h"
+#include "sound/sound_file.h"
+
+namespace rokuro {
+
+namespace {
+
+// A wave's end comes from the mixer; its length, with this much to spare for the mixer's own delay,
+// only bounds a wait should that report never come.
+constexpr auto kWaveEndAllowance = std::chrono::milliseconds(250);
+
+// The device the mixer's channel callback reports to. The callback has no user data.
+std::atomic<SdlDevice*> current{nullptr};
+
+int BytesPerFrame(Uint16 format, int channels) { return SDL_AUDIO_BITSIZE(format) / 8 * channels; }
+
+}  // namespace
+
+const char* SoundfontPath() {
+  const char* chosen = std::getenv("ROKURO_SOUNDFONT");
+  return chosen && *chosen ? chosen : kDefaultSoundfont;
+}
+
+std::unique_ptr<SdlDevice> SdlDevice::Start() {
+  if (current.load()) return nullptr;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  if (Mix_OpenAudioDevice(kMixFrequency, AUDIO_S16SYS, 2, kMixFrames, nullptr, 0) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  Mix_Init(MIX_INIT_MID);
+  Mix_AllocateChannels(kVoiceCount);
+  Mix_SetSoundFonts(SoundfontPath());
+  std::unique_ptr<SdlDevice> device(new SdlDevice(frequency, BytesPerFrame(format, channels)));
+  current = device.get();
+  Mix_ChannelFinished(ChannelFinished);
+  return device;
+}
+
+SdlDevice::SdlDevice(int frequency, int frameBytes)
+    : frequency_(frequency), frameBytes_(frameBytes), tracker_([this](int voice, uint64_t play) { Halt(voice, play); }) {}
+
+// The reports end first, then the sounds, then the mixer and SDL's audio thread.
+SdlDevice::~SdlDevice() {
+  Mix_ChannelFinished(nullptr);
+  current = nullptr;
+  tracker_.Stop();
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  for (std::optional<SlotSound>& sound : slots_) {
+    if (sound) Free(*sound);
+  }
+  if (image_) Mix_FreeChunk(image_);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlDevice::ChannelFinished(int channel) {
+  if (SdlDevice* device = current.load(); device && channel >= 0 && channel < kVoiceCount) {
+    device->tracker_.Finished(channel);
+  }
+}
+
+SdlDevice::Length SdlDevice::ChunkLength(const Mix_Chunk* chunk) const {
+  return PlayTracker::Length(static_cast<double>(chunk->alen) / frameBytes_ / frequency_);
+}
+
+void SdlDevice::Free(SlotSound& sound) {
+  if (sound.chunk) Mix_FreeChunk(sound.chunk);
+  if (sound.music) Mix_FreeMusic(sound.music);
+  sound.chunk = nullptr;
+  sound.music = nullptr;
+}
+
+// Whatever the voice has on the mixer stops. The tracker must have let go of the play first, so
+// that the channel's stop report finds nothing to report.
+void SdlDevice::Silence(int voice) {
+  sounding_[voice] = 0;
+  if (voice == kImageVoice || (slots_[voice] && slots_[voice]->kind == SoundKind::kWave)) {
+    Mix_HaltChannel(voice);
+  } else if (musicSlot_ == voice) {
+    Mix_HaltMusic();
+    musicSlot_ = -1;
+  }
+}
+
+// A play's length ran out: a MIDI file's last event has passed, or a wave's end report is overdue.
+void SdlDevice::Halt(int voice, uint64_t play) {
+  std::lock_guard lock(mutex_);
+  if (sounding_[voice] == play) Silence(voice);
+}
+
+// The file is read and decoded here, outside the lock: loading a soundfont takes a while, and the
+// tracker must be able to end other plays on time meanwhile.
+bool SdlDevice::Open(int slot, SoundKind kind, const std::string& path) {
+  const bool midi = kind == SoundKind::kMidi;
+  const std::optional<std::vector<uint8_t>> file = ReadSoundFile(path, midi ? kMidiFileLimit : SIZE_MAX);
+  if (!file || file->empty()) return false;
+  SlotSound sound{kind};
+  if (midi) {
+    const std::optional<double> seconds = MidiFileSeconds(*file);
+    if (!seconds) return false;
+    sound.length = PlayTracker::Length(*seconds);
+    sound.music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), MUS_MID, 1);
+  } else {
+    // The mixer would render a MIDI file into a wave, but a wave device takes no MIDI file.
+    if (LooksLikeMidi(*file) || file->size() > static_cast<size_t>(INT32_MAX)) return false;
+    sound.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1);
+    if (!sound.chunk) return false;
+    sound.length = ChunkLength(sound.chunk);
+  }
+  std::lock_guard lock(mutex_);
+  slots_[slot] = sound;
+  return true;
+}
+
+bool SdlDevice::Play(int slot, uint64_t play, std::function<void()> onEnd) {
+  std::lock_guard lock(mutex_);
+  if (!slots_[slot]) return false;
+  const SlotSound& sound = *slots_[slot];
+  tracker_.Cancel(slot);
+  Silence(slot);
+  if (sound.kind == SoundKind::kWave) {
+    tracker_.Begin(slot, play, sound.length + kWaveEndAllowance, std::move(onEnd));
+    sounding_[slot] = play;
+    if (Mix_PlayChannel(slot, sound.chunk, 0) < 0) {
+      tracker_.Cancel(slot);
+      sounding_[slot] = 0;
+      return false;
+    }
+    return true;
+  }
+  if (musicSlot_ >= 0) {  // the synthesiser changes hands; the other MIDI slot ends unreported
+    tracker_.Cancel(musicSlot_);
+    Silence(musicSlot_);
+  }
+  tracker_.Begin(slot, play, sound.length, std::move(onEnd));
+  sounding_[slot] = play;
+  if (sound.music && Mix_PlayMusic(sound.music, 0) == 0) musicSlot_ = slot;
+  return true;
+}
+
+bool SdlDevice::Pause(int slot) {
+  std::lock_guard lock(mutex_);
+  if (!slots_[slot]) return false;
+  tracker_.Pause(slot);
+  if (slots_[slot]->kind == SoundKind::kWave) {
+    Mix_Pause(slot);
+  } else if (musicSlot_ == slot) {
+    Mix_PauseMusic();
+  }
+  return true;
+}
+
+bool SdlDevice::Resume(int slot) {
+  std::lock_guard lock(mutex_);
+  if (!slots_[slot]) return false;
+  tracker_.Resume(slot);
+  if (slots_[slot]->kind == SoundKind::kWave) {
+    Mix_Resume(slot);
+  } else if (musicSlot_ == slot) {
+    Mix_ResumeMusic();
+  }
+  return true;
+}
+
+bool SdlDevice::Stop(int slot) {
+  std::lock_guard lock(mutex_);
+  if (!slots_[slot]) return false;
+  tracker_.Cancel(slot);
+  Silence(slot);
+  return true;
+}
+
+bool SdlDevice::Seek(int slot) { return Stop(slot); }
+
+void SdlDevice::Close(int slot) {
+  std::lock_guard lock(mutex_);
+  if (!slots_[slot]) return;
+  tracker_.Cancel(slot);
+  Silence(slot);
+  Free(*slots_[slot]);
+  slots_[slot].reset();
+}
+
+bool SdlDevice::PlayImage(std::span<const uint8_t> image, uint64_t play, bool loop) {
+  StopImage();
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())), 1);
+  if (!chunk) return false;
+  std::lock_guard lock(mutex_);
+  image_ = chunk;
+  const std::optional<Length> length = loop ? std::nullopt : std::optional(ChunkLength(chunk) + kWaveEndAllowance);
+  tracker_.Begin(kImageVoice, play, length, nullptr);
+  sounding_[kImageVoice] = play;
+  if (Mix_PlayChannel(kImageVoice, chunk, loop ? -1 : 0) < 0) {
+    tracker_.Cancel(kImageVoice);
+    sounding_[kImageVoice] = 0;
+    return false;
+  }
+  return true;
+}
+
+void SdlDevice::StopImage() {
+  std::lock_guard lock(mutex_);
+  tracker_.Cancel(kImageVoice);
+  Silence(kImageVoice);
+  if (image_) Mix_FreeChunk(image_);
+  image_ = nullptr;
+}
+
+void SdlDevice::WaitForEnd(int slot, uint64_t play, const std::atomic<bool>& abort) {
+  tracker_.WaitForEnd(slot, play, abort);
+}
+
+}  // namespace rokuro

@@ -1,0 +1,130 @@
+// Wave buffers: declared in CREATE, played from memory, read and written one sample at a time, saved
+// whole to the open byte file.
+#include "sound/wave_buffer_commands.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "engine/arguments.h"
+#include "engine/engine_state.h"
+#include "engine/error_number.h"
+#include "engine/script_text.h"
+#include "files/byte_file.h"
+#include "sound/sound_state.h"
+#include "sound/wave_buffers.h"
+
+namespace rokuro {
+
+namespace {
+
+std::string ResolvedName(Window* window, std::string_view args) {
+  return engine.host->ResolveText(window, TextArg(args, 0));
+}
+
+// The buffer of that name, or error 56.
+WaveBuffer* NamedBuffer(std::string_view name) {
+  WaveBuffer* buffer = FindWaveBuffer(name);
+  if (!buffer) SetError(kErrNoWaveBuffer);
+  return buffer;
+}
+
+// Sample `index` of the buffer, or error 57 when the index is at or beyond its data size.
+uint8_t* Sample(WaveBuffer& buffer, int32_t index) {
+  if (static_cast<size_t>(index) + kWaveHeaderSize >= buffer.image.size()) {
+    SetError(kErrWavePosition);
+    return nullptr;
+  }
+  return &buffer.image[kWaveHeaderSize + static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+// The name is taken as written, cut to its 31 bytes like every text of CREATE; names may repeat,
+// and then only the first buffer of a name is ever found.
+void WaveBuf(Window* window, std::string_view args) {
+  if (waveBuffers.buffers.size() >= kWaveBufferLimit) {
+    SetError(kErrTooManyWaveBuffers);
+    return;
+  }
+  const std::string name = CutText(TextArg(args, 0), kWaveNameLimit);
+  int32_t values[2] = {};
+  IntArgs(window, args, 1, 1, values);
+  if (ErrorPending()) return;
+  const int32_t size = values[1];
+  if (size < 1 || size > kWaveDataLimit) {
+    SetError(kErrWaveBufferSize);
+    return;
+  }
+  waveBuffers.buffers.push_back({name, MakeWaveImage(size)});
+}
+
+// Mode -1 waits for the end, 0 plays once, 1 loops; each replaces what the player was playing. The
+// player takes a copy of the samples as they are now. An unknown name does nothing.
+void PlayWaveBuf(Window* window, std::string_view args) {
+  const std::string name = ResolvedName(window, args);
+  int32_t values[2] = {};
+  IntArgs(window, args, 1, 1, values);
+  if (ErrorPending()) return;
+  const int32_t mode = values[1];
+  if (mode < kPlayWait || mode > kPlayLoop) {
+    SetError(kErrRange);
+    return;
+  }
+  const WaveBuffer* buffer = FindWaveBuffer(name);
+  if (!buffer) return;
+  const uint64_t play = ++sound.lastPlay;
+  if (Device().PlayImage(buffer->image, play, mode == kPlayLoop) && mode == kPlayWait) {
+    Device().WaitForEnd(kImageVoice, play, sound.abortWaits);
+  }
+}
+
+// Stops only what PlayWaveBuf started; the sound slots play on. Without a device nothing plays, and
+// none is opened just to stop nothing.
+void StopWaveBuf(Window*, std::string_view) {
+  if (sound.device) sound.device->StopImage();
+}
+
+void SetWaveBuf(Window* window, std::string_view args) {
+  const std::string name = ResolvedName(window, args);
+  int32_t values[3] = {};
+  IntArgs(window, args, 1, 2, values);
+  if (ErrorPending()) return;
+  const int32_t index = values[1], value = values[2];
+  if (index < 0 || value < -128 || value > 127) {
+    SetError(kErrRange);
+    return;
+  }
+  WaveBuffer* buffer = NamedBuffer(name);
+  if (!buffer) return;
+  if (uint8_t* sample = Sample(*buffer, index)) *sample = static_cast<uint8_t>(value & 0xFF);
+}
+
+// The sample as a signed number: a stored 200 reads as -56.
+void GetWaveBuf(Window* window, std::string_view args) {
+  const std::string name = ResolvedName(window, args);
+  int32_t values[2] = {};
+  IntArgs(window, args, 1, 1, values);
+  if (ErrorPending()) return;
+  const int32_t index = values[1];
+  if (index < 0) {
+    SetError(kErrRange);
+    return;
+  }
+  WaveBuffer* buffer = NamedBuffer(name);
+  if (!buffer) return;
+  if (const uint8_t* sample = Sample(*buffer, index)) engine.valueResult = static_cast<int8_t>(*sample);
+}
+
+// The whole image at the open file's current position; the file stays open. Whether the write
+// succeeds is not looked at.
+void SaveWaveBuf(Window* window, std::string_view args) {
+  const std::string name = ResolvedName(window, args);
+  if (!ByteFileIsOpen()) {
+    SetError(kErrNoOpenFile);
+    return;
+  }
+  if (const WaveBuffer* buffer = NamedBuffer(name)) WriteByteFileAtCurrent(std::span(buffer->image));
+}
+
+}  // namespace rokuro

@@ -1,0 +1,58 @@
+// rokuro-script run --quit-after: every run ends by itself, whatever box or failure is left open,
+// with the failure line on standard error and the exit status of how it ended.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "test_files.h"
+
+namespace rokuro {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kQuitAfterMs = 400;
+// A run that hangs is ended by `timeout` with status 124, long after every deadline.
+constexpr const char* kHangLimitSeconds = "30";
+
+struct UnattendedCase {
+  const char* name;
+  const char* script;
+  int status;
+  const char* failure;  // on standard error; empty for a run without a failure
+  friend void PrintTo(const UnattendedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class UnattendedRun : public testing::TestWithParam<UnattendedCase> {};
+
+TEST_P(UnattendedRun, EndsByItself) {
+  const UnattendedCase& c = GetParam();
+  const std::string path = test::TestPath(".rks");
+  test::WriteBytes(path, c.script);
+  const auto start = std::chrono::steady_clock::now();
+  const test::ProgramRun run = test::RunProgram(
+      "timeout", {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs), path});
+  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(run.status, c.status) << run.err;
+  EXPECT_LT(seconds, 15.0);  // three deadlines and a start-up, with room for a loaded machine
+  if (*c.failure) {
+    EXPECT_THAT(run.err, HasSubstr(c.failure));
+  } else {
+    EXPECT_THAT(run.err, testing::Not(HasSubstr("error ")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnattendedRun,
+    testing::Values(
+        UnattendedCase{"CreateFails", "CREATE{x=zz+1;}", 1, "error 4 in CREATE: x=zz+1"},
+        UnattendedCase{"InitFails", "INIT{y=zz+2;}", 1, "error 4 in INIT: y=zz+2"},
+        UnattendedCase{"DialogSectionFails",
+                       "INIT{DlgBox(\"D\");}DCREATE{SetWinSize(100,80);}DINIT{q=zz;}", 1, "q=zz"},
+        UnattendedCase{"MessageBoxLeftOpen", "INIT{MessBox(\"hello\",\"note\",0,0);}", 0, ""},
+        UnattendedCase{"CloseRefused", "CLOSE{refused=1;}", 0, ""}),
+    [](const testing::TestParamInfo<UnattendedCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace rokuro
