@@ -1,37 +1,10 @@
 // Bresenham lines bounded by the surface, and plain rectangle fills.
 #include "graphics/pixel_lines.h"
 
-#include <QColor>
-
 #include <algorithm>
 #include <cstdlib>
 
 namespace rokuro {
-
-namespace {
-
-// Writes single pixels; the screens are Format_RGB32, other formats go the slow way.
-class PixelWriter {
- public:
-  explicit PixelWriter(QImage& surface)
-      : surface_(surface),
-        direct_(surface.format() == QImage::Format_RGB32 || surface.format() == QImage::Format_ARGB32),
-        bits_(direct_ ? surface.bits() : nullptr),
-        stride_(surface.bytesPerLine()) {}
-
-  void Write(int x, int y, QRgb colour) {
-    if (direct_) reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = colour | 0xff000000u;
-    else surface_.setPixelColor(x, y, QColor::fromRgb(colour));
-  }
-
- private:
-  QImage& surface_;
-  bool direct_;
-  uchar* bits_;
-  qsizetype stride_;
-};
-
-}  // namespace
 
 // Step i of the line sits at major + i along the longer axis and at
 // minor + floor((2 i |d minor| + |d major|) / (2 |d major|)) across it. The walk starts at the first
