@@ -31,8 +31,8 @@ struct RowRange {
 // 1), for the upper-half rows in `upper` and the lower-half rows in `lower`; the caller asks only for
 // the rows it can see, so the work does not grow with the box beyond a walk of its outline (and not
 // at all for boxes too large to walk). The outline is the painter's: the solid-pen ellipse of
-// QPainter, kept inside its box and made symmetric where the painter's is not (very flat ellipses).
-// A box one pixel wide or high gives the straight line it is.
+// QPainter, but always inside its box, touching its four sides and symmetric, which the painter's is
+// not for some flat boxes. A box one pixel wide or high gives the straight line it is.
 std::vector<EllipseRow> EllipseRows(int64_t width, int64_t height, RowRange upper, RowRange lower);
 
 // The last upper-half row and the first lower-half row of that outline (they are adjacent).
