@@ -31,10 +31,14 @@ int64_t DrawLinePixels(QImage& surface, QPoint from, QPoint to, const LinePen& p
   last = std::min(last, steps - 1);
 
   const int64_t denominator = 2 * std::max<int64_t>(major, 1);
-  const __int128 numerator = static_cast<__int128>(2) * first * minor + major;
+  // A line that starts on the surface (the common case) needs no 128-bit division.
+  int64_t across = 0, remainder = major;
+  if (first > 0) {
+    const __int128 numerator = static_cast<__int128>(2) * first * minor + major;
+    across = static_cast<int64_t>(numerator / denominator);
+    remainder = static_cast<int64_t>(numerator % denominator);
+  }
   PixelWriter pixels(surface);
-  int64_t across = static_cast<int64_t>(numerator / denominator);
-  int64_t remainder = static_cast<int64_t>(numerator % denominator);
   for (int64_t i = first; i <= last; ++i) {
     const int64_t along = majorStart + majorStep * i;
     const int64_t side = minorStart + minorStep * across;
