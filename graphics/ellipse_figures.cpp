@@ -245,7 +245,8 @@ QRect PaintRoundRect(QImage& surface, Corners corners, int32_t w, int32_t h, con
   const int64_t lastRow = std::min<int64_t>(lowerShift + firstLower - 1, surface.height() - 1);
 
   const auto leftOf = [&](const EllipseRow& row) {
-    return OutlineRun{box.left + cornerW - 1 - row.right.last, box.left + cornerW - 1 - row.right.first, row.left.firstIsDot};
+    const int64_t mirror = box.left + cornerW - 1;
+    return OutlineRun{mirror - row.right.last, mirror - row.right.first, row.left.firstIsDot};
   };
   const auto edgeRow = [&](const EllipseRow& row) { return row.y == 0 || row.y == cornerH - 1; };
 

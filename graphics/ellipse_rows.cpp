@@ -100,8 +100,9 @@ class QuarterShape {
 
   // The last column of a flat-part row: the first x whose flat test is not negative.
   int64_t FlatEnd(int64_t y) const {
-    const Real yy = static_cast<Real>(y), rest = (h_ & 1) ? 4 * Rw() * Rw() * ((yy - 1) * (yy - 1) - static_cast<Real>(top_ - y))
-                                                           : Rw() * Rw() * (2 * yy - 1) * (2 * yy - 1);
+    const Real yy = static_cast<Real>(y);
+    const Real rest = (h_ & 1) ? 4 * Rw() * Rw() * ((yy - 1) * (yy - 1) - static_cast<Real>(top_ - y))
+                               : Rw() * Rw() * (2 * yy - 1) * (2 * yy - 1);
     const Real need = (Rw() * Rw() * Rh() * Rh() - rest) / (4 * Rh() * Rh());
     return need <= 0 ? 0 : Whole(std::sqrt(need) - 1, w_ + 1);
   }
@@ -205,7 +206,8 @@ std::vector<EllipseRow> EllipseRows(int64_t width, int64_t height, RowRange uppe
     const int64_t topRow = midY - run.y, bottomRow = midY + run.y - oddH;
     if (Within(topRow, upper)) rows.push_back({topRow, false, left, right});
     if (bottomRow > topRow && Within(bottomRow, lower))
-      rows.push_back({bottomRow, true, {left.first, left.last, !left.firstIsDot}, {right.first, right.last, !right.firstIsDot}});
+      rows.push_back({bottomRow, true, {left.first, left.last, !left.firstIsDot},
+                      {right.first, right.last, !right.firstIsDot}});
   }
   return rows;
 }

@@ -120,7 +120,8 @@ TEST_F(EllipseTest, CircleIsThePaintersEllipseKeptInItsBox) {
   std::vector<Box> boxes;
   for (int w = 2; w <= 60; ++w)
     for (int h = 2; h <= 60; ++h) boxes.push_back({3, 4, 3 + w, 4 + h});
-  for (const Box& box : {Box{0, 0, 200, 150}, Box{10, 10, 50, 50}, Box{7, 3, 190, 140}, Box{1, 2, 150, 101}, Box{0, 5, 199, 46}})
+  for (const Box& box :
+       {Box{0, 0, 200, 150}, Box{10, 10, 50, 50}, Box{7, 3, 190, 140}, Box{1, 2, 150, 101}, Box{0, 5, 199, 46}})
     boxes.push_back(box);
   int agreed = 0;
   for (const Box& box : boxes) {

@@ -63,7 +63,10 @@ class TriangleMaker {
         const int64_t v = static_cast<int64_t>(Pick((uint64_t{1} << Pick(31)) + 1));
         return static_cast<int>(Pick(2) ? v : -v);
       }
-      case 14: return static_cast<int>(Pick(2) ? (int64_t{1} << 22) - 1 - static_cast<int64_t>(Pick(3)) : -(int64_t{1} << 22) + 1 + static_cast<int64_t>(Pick(3)));
+      case 14: {  // at the edge of the span fill's range, on either side
+        const int64_t v = (int64_t{1} << 22) - 2 + static_cast<int64_t>(Pick(4));
+        return static_cast<int>(Pick(2) ? v : -v);
+      }
       case 15: return Pick(2) ? INT32_MAX - static_cast<int>(Pick(4)) : INT32_MIN + static_cast<int>(Pick(4));
       default: return static_cast<int>(Pick(extent + 20)) - 10;  // on and around
     }
