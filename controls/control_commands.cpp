@@ -311,7 +311,7 @@ const CommandRow kControlCommands[] = {
 
 void RegisterControlCommands() {
   for (const auto rows : {std::span<const CommandRow>(kControlCommands), EditCommandRows(), EditFileCommandRows(),
-                          PathCommandRows()}) {
+                          PathCommandRows(), BitmapButtonCommandRows()}) {
     RegisterCommands(rows);
   }
 }

@@ -12,8 +12,9 @@ namespace rokuro {
 void RegisterControlCommands();
 
 // The rows of each command file, for RegisterControlCommands.
-std::span<const CommandRow> EditCommandRows();      // edit_commands.cpp
-std::span<const CommandRow> EditFileCommandRows();  // edit_file_commands.cpp
-std::span<const CommandRow> PathCommandRows();      // path_commands.cpp
+std::span<const CommandRow> EditCommandRows();          // edit_commands.cpp
+std::span<const CommandRow> EditFileCommandRows();      // edit_file_commands.cpp
+std::span<const CommandRow> PathCommandRows();          // path_commands.cpp
+std::span<const CommandRow> BitmapButtonCommandRows();  // bitmap_button_commands.cpp
 
 }  // namespace rokuro

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "controls/bitmap_button.h"
 #include "controls/control_font.h"
 #include "controls/control_widgets.h"
 #include "controls/edit_encoding.h"
@@ -116,9 +117,11 @@ QWidget* MakeEdit(const ControlRecord& record, int index, QWidget* parent) {
   return line;
 }
 
-// Kind 1 is a push button until bitmap buttons exist; every number without a kind of its own too.
+// Kind 1 is a bitmap button in the main window and a push button in a dialog box; every number
+// without a kind of its own is a push button too.
 QWidget* MakeWidget(ControlRecord& record, int index, QWidget* parent) {
   const int32_t kind = record.kind;
+  if (kind == kBitmapButton && record.parent && !record.parent->dialog) return CreateBitmapButton(index, parent);
   if (kind >= kSortedDropDownCombo && kind <= kLastCombo) return MakeCombo(record, index, parent);
   if (kind == kSortedListBox || kind == kListBox) return MakeList(kind, index, parent);
   if (kind >= kGroupLeft && kind <= kGroupRight) return MakeGroup(record, parent);
@@ -143,6 +146,7 @@ void PlaceControl(QWidget* widget, int32_t x, int32_t y, int32_t width, int32_t 
 void CreateControls(Window* parent, int firstIndex) {
   QWidget* client = parent && parent->client ? parent->client.data() : nullptr;
   if (!client) return;
+  if (!parent->dialog) ResetBitmapButtons();  // before the main window's controls are made
   const int count = std::min(controls.count, kMaxControls);
   for (int index = std::max(firstIndex, 0); index < count; ++index) {
     ControlRecord& record = controls.records[index];

@@ -46,15 +46,18 @@ bool RefusedWhileFileOpen(bool dialog = false) {
   return true;
 }
 
-// The file-name argument after text resolution. A name longer than the current file name can hold
-// is refused (error 8) before anything happens: it could not become FILE_NAME, and a cut one would
-// stand for another file.
+// A name longer than the current file name can hold is refused (error 8) before anything happens:
+// it could not become FILE_NAME, and a cut one would stand for another file.
+bool FitsFileName(const std::string& path) {
+  if (path.size() <= kCurrentFileNameLimit) return true;
+  SetError(kErrTooLong);
+  return false;
+}
+
+// The file-name argument after text resolution, when it fits.
 std::optional<std::string> FileNameArg(Window* window, std::string_view args, int n) {
-  std::string path = engine.host->ResolveText(window, TextArg(args, n));
-  if (path.size() > kCurrentFileNameLimit) {
-    SetError(kErrTooLong);
-    return std::nullopt;
-  }
+  std::string path = ResolvedTextArg(window, args, n);
+  if (!FitsFileName(path)) return std::nullopt;
   return path;
 }
 
@@ -112,10 +115,7 @@ void LoadBMPDlg(Window* window, std::string_view args) {
   const std::optional<std::string> chosen = AskBmpFileName(window, FileDialogKind::kOpen, kLoadTitle);
   if (!chosen) return;
   SetOutcome(-1);
-  if (chosen->size() > kCurrentFileNameLimit) {
-    SetError(kErrTooLong);
-    return;
-  }
+  if (!FitsFileName(*chosen)) return;
   if (!ReadIntoSlot(*chosen)) {
     SetError(kErrFileOpen);
     return;
@@ -149,10 +149,7 @@ void SaveBMPDlg(Window* window, std::string_view args) {
   SetOutcome(-1);
   // ".bmp" goes on only when the path holds no point at all, in the folder names as well.
   if (chosen->find('.') == std::string::npos) *chosen += ".bmp";
-  if (chosen->size() > kCurrentFileNameLimit) {
-    SetError(kErrTooLong);
-    return;
-  }
+  if (!FitsFileName(*chosen)) return;
   if (!WriteBlock(window, block, *chosen)) {
     SetError(kErrFileOpen);
     return;

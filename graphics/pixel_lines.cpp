@@ -1,37 +1,10 @@
 // Bresenham lines bounded by the surface, and plain rectangle fills.
 #include "graphics/pixel_lines.h"
 
-#include <QColor>
-
 #include <algorithm>
 #include <cstdlib>
 
 namespace rokuro {
-
-namespace {
-
-// Writes single pixels; the screens are Format_RGB32, other formats go the slow way.
-class PixelWriter {
- public:
-  explicit PixelWriter(QImage& surface)
-      : surface_(surface),
-        direct_(surface.format() == QImage::Format_RGB32 || surface.format() == QImage::Format_ARGB32),
-        bits_(direct_ ? surface.bits() : nullptr),
-        stride_(surface.bytesPerLine()) {}
-
-  void Write(int x, int y, QRgb colour) {
-    if (direct_) reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = colour | 0xff000000u;
-    else surface_.setPixelColor(x, y, QColor::fromRgb(colour));
-  }
-
- private:
-  QImage& surface_;
-  bool direct_;
-  uchar* bits_;
-  qsizetype stride_;
-};
-
-}  // namespace
 
 // Step i of the line sits at major + i along the longer axis and at
 // minor + floor((2 i |d minor| + |d major|) / (2 |d major|)) across it. The walk starts at the first
@@ -58,10 +31,14 @@ int64_t DrawLinePixels(QImage& surface, QPoint from, QPoint to, const LinePen& p
   last = std::min(last, steps - 1);
 
   const int64_t denominator = 2 * std::max<int64_t>(major, 1);
-  const __int128 numerator = static_cast<__int128>(2) * first * minor + major;
+  // A line that starts on the surface (the common case) needs no 128-bit division.
+  int64_t across = 0, remainder = major;
+  if (first > 0) {
+    const __int128 numerator = static_cast<__int128>(2) * first * minor + major;
+    across = static_cast<int64_t>(numerator / denominator);
+    remainder = static_cast<int64_t>(numerator % denominator);
+  }
   PixelWriter pixels(surface);
-  int64_t across = static_cast<int64_t>(numerator / denominator);
-  int64_t remainder = static_cast<int64_t>(numerator % denominator);
   for (int64_t i = first; i <= last; ++i) {
     const int64_t along = majorStart + majorStep * i;
     const int64_t side = minorStart + minorStep * across;

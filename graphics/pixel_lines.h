@@ -1,6 +1,7 @@
 // Lines pixel by pixel, as the platform sets them: the end pixel is not set, dots run on at corners.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -14,6 +15,28 @@ namespace rokuro {
 
 // The colour of a dotted pen's gaps in opaque background mode.
 inline constexpr QRgb kGapColour = 0xffffffff;
+
+// Writes single pixels, which the caller has checked lie on the surface; the screens are
+// Format_RGB32, other formats go the slow way.
+class PixelWriter {
+ public:
+  explicit PixelWriter(QImage& surface)
+      : surface_(surface),
+        direct_(surface.format() == QImage::Format_RGB32 || surface.format() == QImage::Format_ARGB32),
+        bits_(direct_ ? surface.bits() : nullptr),
+        stride_(surface.bytesPerLine()) {}
+
+  void Write(int x, int y, QRgb colour) {
+    if (direct_) reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = colour | 0xff000000u;
+    else surface_.setPixelColor(x, y, QColor::fromRgb(colour));
+  }
+
+ private:
+  QImage& surface_;
+  bool direct_;
+  uchar* bits_;
+  qsizetype stride_;
+};
 
 // Writes the pixels of the line from `from` towards `to` that lie on the surface: one pixel per step
 // along the longer axis, the end pixel left out unless `includeEnd`. The walk is bounded by the

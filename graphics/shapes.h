@@ -31,11 +31,13 @@ struct ShapeStyle {
 
 // Each primitive gives the part of the surface it may have changed.
 QRect PaintRectangle(QImage& surface, Corners box, const ShapeStyle& style);
-// w, h: width and height of the ellipse that rounds the corners.
+// w, h: width and height of the ellipse that rounds the corners (held to the box); its four quarters
+// are the corners.
 QRect PaintRoundRect(QImage& surface, Corners box, int32_t w, int32_t h, const ShapeStyle& style);
+// The ellipse that the arc figures and the corners of rounded boxes are cut from.
 QRect PaintEllipse(QImage& surface, Corners box, const ShapeStyle& style);
 // A closed polygon, filled in even-odd mode; every edge leaves out its end pixel, which the next edge
-// sets.
+// sets. Draw3DPack paints its triangles through this too.
 QRect PaintPolygon(QImage& surface, std::span<const QPoint> points, const ShapeStyle& style);
 // A line from `from` to `to`, end pixel not set.
 QRect PaintLine(QImage& surface, QPoint from, QPoint to, const LinePen& pen, bool opaqueGaps);

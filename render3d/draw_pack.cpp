@@ -1,12 +1,9 @@
 // The painting step of the renderer, far triangles first.
 #include "render3d/draw_pack.h"
 
-#include <QColor>
-#include <QPainter>
-#include <QPen>
 #include <QPoint>
+#include <QRgb>
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,26 +11,22 @@
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
 #include "graphics/screens.h"
+#include "graphics/shapes.h"
 #include "render3d/pack_table.h"
 
 namespace rokuro {
 
+// Each triangle goes through the same polygon primitive as Triangle, with a solid 1-pixel pen and a
+// brush of its colour.
 QRect PaintTriangles(QImage& surface, std::span<const ScreenTriangle> triangles) {
-  QPainter painter(&surface);
-  painter.setRenderHint(QPainter::Antialiasing, false);
   QRect painted;
   for (const ScreenTriangle& t : triangles) {
-    const QColor colour(t.red & 0xFF, t.green & 0xFF, t.blue & 0xFF);
-    painter.setPen(QPen(colour, 1, Qt::SolidLine));
-    painter.setBrush(colour);
-    const std::array<QPoint, 3> points = {QPoint(t.points[0].x, t.points[0].y), QPoint(t.points[1].x, t.points[1].y),
-                                          QPoint(t.points[2].x, t.points[2].y)};
-    painter.drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
-    QRect bounds(points[0], points[0]);
-    for (const QPoint& p : points) bounds |= QRect(p, p);
-    painted |= bounds.adjusted(-1, -1, 1, 1);  // the pen's pixels around the outline
+    const QRgb colour = qRgb(t.red & 0xFF, t.green & 0xFF, t.blue & 0xFF);
+    const ShapeStyle style{{colour, false}, {false, colour}, true};
+    const QPoint points[] = {{t.points[0].x, t.points[0].y}, {t.points[1].x, t.points[1].y}, {t.points[2].x, t.points[2].y}};
+    painted |= PaintPolygon(surface, points, style);
   }
-  return painted & surface.rect();
+  return painted;
 }
 
 void Draw3DPack(Window* window, std::string_view args) {

@@ -12,8 +12,9 @@
 
 namespace rokuro {
 
-// Paints the triangles in the order given, each as one polygon with a 1-pixel pen and a brush of
-// its colour (low 8 bits of each component), even-odd fill; returns the area painted.
+// Paints the triangles in the order given, each as Triangle paints it: the polygon primitive with a
+// solid 1-pixel pen and a brush of its colour (low 8 bits of each component), even-odd fill;
+// returns the area painted.
 QRect PaintTriangles(QImage& surface, std::span<const ScreenTriangle> triangles);
 
 // n: draws pack n with its present turn and move and the present view settings. The screen is not

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "controls/bitmap_button.h"
 #include "controls_fixture.h"
 #include "engine/error_number.h"
 
@@ -157,10 +158,12 @@ TEST_F(CommandsTest, ButtonChecksAndTexts) {
   EXPECT_EQ(Value("GetButtonCheck", R"("check")"), 0);
   Run("SetButtonCheck", R"("pushInMarkRange",1)");
   EXPECT_EQ(Value("GetButtonCheck", R"("pushInMarkRange")"), 0);
+  ASSERT_NE(BitmapButtonOf(2), nullptr);
+  const QImage face = BitmapButtonOf(2)->Image();
   Run("SetButtonText", R"("bitmap","new tip")");
   Run("SetButtonText", R"("push","new")");
   EXPECT_EQ(controls.records[2].caption, "new tip");
-  EXPECT_EQ(WidgetOf<QPushButton>(2)->text(), u"tip"_qs) << "a bitmap button's face stays";
+  EXPECT_EQ(BitmapButtonOf(2)->Image(), face) << "a bitmap button's face stays";
   EXPECT_EQ(WidgetOf<QPushButton>(3)->text(), u"new"_qs);
   EXPECT_EQ(TakeError(), kNoError);
   EXPECT_TRUE(notices.empty());

@@ -28,7 +28,7 @@ TEST_F(CreationTest, EachKindBecomesItsWidget) {
     const char* className;
   };
   const Case cases[] = {
-      {0, "QPushButton"},    {1, "QPushButton"},     {5, "QPushButton"},  {99, "QPushButton"}, {150, "QPushButton"},
+      {0, "QPushButton"},    {1, "rokuro::BitmapButton"},     {5, "QPushButton"},  {99, "QPushButton"}, {150, "QPushButton"},
       {10, "QRadioButton"},  {20, "QCheckBox"},      {30, "QComboBox"},   {33, "QComboBox"},   {36, "QComboBox"},
       {40, "QListWidget"},   {41, "QListWidget"},    {50, "QGroupBox"},   {60, "QLabel"},      {70, "QScrollBar"},
       {100, "QPlainTextEdit"}, {101, "QLineEdit"},

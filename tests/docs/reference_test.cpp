@@ -32,11 +32,10 @@ void RecordRows(std::span<const CommandRow> rows) {
 
 namespace {
 
-// Commands the reference documents before they reach the run-time of this branch (the bitmap buttons
-// arrive from their own branch). Each may be missing from the tables; once registered it is checked
-// like any other. Empty this list when they are merged.
-const std::set<std::string> kArriving = {"BmpBtBox",   "BmpBtCircle",  "BmpBtLine",
-                                         "BmpBtPoint", "SetButtonGrp", "SetButtonGrpFile"};
+// Commands the reference documents before their branch has been merged: each may be missing from the
+// tables, and once registered it is checked like any other. Empty while every documented command is
+// in the run-time; a branch that documents ahead of its commands names them here until the merge.
+const std::set<std::string> kArriving = {};
 
 std::string ReadReference() {
   std::ifstream in(REFERENCE_FILE);

@@ -17,33 +17,8 @@ fi
 rokuro=$2
 expected=$3
 pixels="$(dirname "$0")/screen_pixels.py"
-work=$(mktemp -d)
-started=$SECONDS
 program=
-
-finish() {
-  local status=$?
-  if [[ -n "$program" ]]; then kill "$program" 2>/dev/null || true; wait "$program" 2>/dev/null || true; fi
-  if [[ $status -eq 0 ]]; then rm -rf "$work"; else echo "screenshots and logs kept in $work"; fi
-  echo "elapsed: $((SECONDS - started)) s"
-}
-trap finish EXIT
-
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-# Runs "$@" every 0.2 s until it succeeds or `limit` seconds have gone by.
-poll() {
-  local limit=$1
-  shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    ((SECONDS < end)) || return 1
-    sleep 0.2
-  done
-}
+source "$(dirname "$0")/e2e_common.sh"
 
 # Client coordinates: the point where profile point 0 starts, where it is dragged to, the 3D view.
 readonly start_x=140 start_y=340 target_x=200 target_y=250

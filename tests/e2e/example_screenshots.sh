@@ -2,7 +2,7 @@
 # Takes the screenshots of the examples shown in the README: each example on a virtual display, its
 # window alone (menu bar included) saved as a compact PNG named after the example.
 #
-#   example_screenshots.sh ROKURO-SCRIPT EXAMPLES-FOLDER OUTPUT-FOLDER
+#   example_screenshots.sh ROKURO_SCRIPT EXAMPLES_FOLDER OUTPUT_FOLDER
 set -euo pipefail
 
 if [[ "${1:-}" != --inside ]]; then
@@ -11,20 +11,15 @@ fi
 tool=$(realpath "$2")
 examples=$(realpath "$3")
 output=$(realpath "$4")
-work=$(mktemp -d)
 program=
-finish() {
-  if [[ -n "$program" ]]; then kill "$program" 2>/dev/null || true; wait "$program" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap finish EXIT
+source "$(dirname "$0")/e2e_common.sh"
 
 cd "$work"   # the examples write their pack and wave files into the current folder
 for example in "$examples"/*.rks; do
   name=$(basename "$example" .rks)
   "$tool" run "$example" --quit-after 20000 >/dev/null 2>&1 &
   program=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program" | head -n 1)
+  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program" | head -n 1) || fail "$name: no window"
   sleep 1.5
   import -window "$window" "$work/shot.png"
   convert "$work/shot.png" -strip -define png:compression-level=9 "$output/$name.png"

@@ -3,7 +3,7 @@
 # into an empty folder and started there on a virtual display with an almost empty environment. Its
 # window must appear under the example's caption and show the clock (the red centre of the hands).
 #
-#   pack_e2e.sh ROKURO-SCRIPT EXAMPLE.rks
+#   pack_e2e.sh ROKURO_SCRIPT EXAMPLE
 set -euo pipefail
 
 if [[ "${1:-}" != --inside ]]; then
@@ -11,15 +11,10 @@ if [[ "${1:-}" != --inside ]]; then
 fi
 tool=$2
 example=$3
-work=$(mktemp -d)
 program=
-finish() {
-  if [[ -n "$program" ]]; then kill "$program" 2>/dev/null || true; wait "$program" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap finish EXIT
+source "$(dirname "$0")/e2e_common.sh"
 
-"$tool" pack "$example" -o "$work/clock"
+"$tool" pack "$example" -o "$work/clock" || fail "pack refused $example"
 mkdir "$work/empty"
 mv "$work/clock" "$work/empty/clock"
 
@@ -27,20 +22,12 @@ cd "$work/empty"
 env -i PATH=/usr/bin:/bin HOME="$work/empty" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" \
   QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ./clock >"$work/output.txt" 2>&1 &
 program=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "^rokuro clock$" | head -n 1 || true)
-if [[ -z "$window" ]]; then
-  echo "the packed program's window never appeared"
-  cat "$work/output.txt"
-  exit 1
-fi
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^rokuro clock$" | head -n 1) || true
+[[ -n "$window" ]] || fail "the packed program's window never appeared: $(cat "$work/output.txt")"
 
 # The face is drawn by INIT; the hands' red centre sits at (150, 150) of the window.
-for _ in $(seq 50); do
+centre_is_red() {
   import -window "$window" "$work/shot.png"
-  centre=$(convert "$work/shot.png" -crop 1x1+150+150 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1)
-  [[ "$centre" == "#FF0000" ]] && exit 0
-  sleep 0.2
-done
-echo "the window does not show the clock (its centre is $centre)"
-cat "$work/output.txt"
-exit 1
+  [[ "$(convert "$work/shot.png" -format '%[pixel:p{150,150}]' info:)" =~ ^(red|srgb\(255,0,0\))$ ]]
+}
+poll 10 centre_is_red || fail "the window does not show the clock: $(cat "$work/output.txt")"

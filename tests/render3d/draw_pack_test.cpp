@@ -1,12 +1,21 @@
-// Draw3DPack on a window's screen and on screen 0: pixels, depth order and the tie rule.
+// Draw3DPack on a window's screen and on screen 0: pixels, depth order and the tie rule, and every
+// triangle painted exactly as Triangle paints it.
 #include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <vector>
 
 #include "engine/error_number.h"
+#include "graphics/pixel_lines.h"
 #include "graphics/screens.h"
 #include "platform/window.h"
 #include "pack_test_fixture.h"
 #include "render3d/draw_pack.h"
 #include "render3d/pack_commands.h"
+#include "render3d/projection.h"
 
 namespace rokuro::testing {
 namespace {
@@ -125,6 +134,85 @@ TEST_F(PackDrawTest, DrawsOnScreen0WhenItIsSelected) {
   Draw();
   EXPECT_EQ(screens.offscreen.pixel(5, 5), qRgb(10, 20, 30));
   EXPECT_EQ(Pixel(5, 5), kWhite);
+}
+
+// Triangle's pixels, made the way the polygon primitive is described: QPainter's even-odd fill of the
+// closed polygon in the brush, then the outline with a 1-pixel pen, each edge leaving its end pixel
+// to the next.
+void PaintLikeTriangle(QImage& image, const ScreenTriangle& t) {
+  const QRgb colour = qRgb(t.red & 0xFF, t.green & 0xFF, t.blue & 0xFF);
+  const QPoint points[] = {{t.points[0].x, t.points[0].y}, {t.points[1].x, t.points[1].y}, {t.points[2].x, t.points[2].y}};
+  {
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgb(colour));
+    painter.drawPolygon(points, 3, Qt::OddEvenFill);
+  }
+  for (int e = 0; e < 3; ++e) DrawLinePixels(image, points[e], points[(e + 1) % 3], {colour, false}, true, 0);
+}
+
+std::string Describe(const ScreenTriangle& t) {
+  std::string text;
+  for (const ScreenPoint& p : t.points) text += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+  return text;
+}
+
+// Triangles in every orientation and of every shape, slivers, collinear and repeated corners,
+// corners off the screen and far away, in each of the six orders of their corners.
+TEST(PaintTrianglesTest, EveryTriangleHasTrianglesPixels) {
+  std::mt19937 random(1515);
+  const auto coordinate = [&](int extent) {
+    switch (random() % 8) {
+      case 0: return static_cast<int32_t>(random() % (8 * extent)) - 4 * extent;
+      case 1: return static_cast<int32_t>(random() % (1u << 24)) - (1 << 23);
+      case 2: return random() % 2 ? kScreenCoordinateLimit : -kScreenCoordinateLimit;
+      default: return static_cast<int32_t>(random() % (extent + 16)) - 8;
+    }
+  };
+  for (int i = 0; i < 6000; ++i) {
+    ScreenTriangle t;
+    for (ScreenPoint& p : t.points) p = {coordinate(64), coordinate(48)};
+    if (i % 7 == 0) t.points[2] = {2 * t.points[1].x - t.points[0].x, 2 * t.points[1].y - t.points[0].y};  // collinear
+    if (i % 11 == 0) t.points[2] = t.points[0];
+    t.red = static_cast<int32_t>(random() % 600) - 100, t.green = static_cast<int32_t>(random() % 256), t.blue = 7;
+    std::array<int, 3> order{0, 1, 2};
+    do {
+      const ScreenTriangle turned{{t.points[order[0]], t.points[order[1]], t.points[order[2]]}, t.red, t.green, t.blue, 0};
+      QImage expected(64, 48, QImage::Format_RGB32), actual(64, 48, QImage::Format_RGB32);
+      expected.fill(kWhite);
+      actual.fill(kWhite);
+      PaintLikeTriangle(expected, turned);
+      PaintTriangles(actual, std::span<const ScreenTriangle>(&turned, 1));
+      ASSERT_EQ(actual, expected) << Describe(turned);
+    } while (std::next_permutation(order.begin(), order.end()));
+  }
+}
+
+// A whole pack turned to many sides: the picture is its visible triangles, far to near, each painted
+// as Triangle paints it.
+TEST_F(PackDrawTest, APackIsItsTrianglesPaintedAsTriangleFarToNear) {
+  Run(Clear3DPack, "0");
+  Run(Set3DCenter, "100,100,400");
+  for (const char* triangle : {"-60,-60,0,60,-60,0,0,60,0,255,0,0", "-50,0,-50,50,0,-50,0,0,50,0,200,0",
+                               "0,-70,0,70,0,30,-70,10,-30,20,40,250", "-30,-30,40,30,-30,40,0,40,-40,250,250,0",
+                               "-80,20,10,-10,80,-20,60,-70,0,90,0,90"}) {
+    Add(triangle);
+    Add(triangle);  // the same again: an equal depth
+  }
+  size_t painted = 0;
+  for (int turn = 0; turn < 360; turn += 23) {
+    packs.pack[0].rotation = {static_cast<double>(turn), static_cast<double>(2 * turn % 360), static_cast<double>(turn / 2)};
+    std::vector<ScreenTriangle> triangles = ProjectPack(packs.pack[0], packs.view);
+    OrderFarToNear(triangles);
+    painted += triangles.size();
+    QImage expected(200, 200, QImage::Format_RGB32);
+    expected.fill(kWhite);
+    for (const ScreenTriangle& t : triangles) PaintLikeTriangle(expected, t);
+    window.screen.fill(kWhite);
+    EXPECT_EQ(Draw(), kNoError);
+    ASSERT_EQ(window.screen, expected) << "turn " << turn;
+  }
+  EXPECT_GT(painted, 16u * 3);  // about half the faces of every turn face the viewer
 }
 
 TEST_F(PackDrawTest, PackNumbersOutsideTheTableAreError40) {
