@@ -7,6 +7,10 @@ CommandTable runCommands;
 CommandTable createCommands;
 CommandTable dialogCreateCommands;
 
+namespace {
+std::vector<CommandRow> registeredRows;
+}  // namespace
+
 void CommandTable::Register(std::span<const CommandEntry> entries) {
   for (const CommandEntry& entry : entries) entries_.insert_or_assign(entry.name, entry);
 }
@@ -18,6 +22,7 @@ CommandHandler CommandTable::Find(std::string_view name, CommandUse use) const {
 }
 
 void RegisterCommands(std::span<const CommandRow> rows) {
+  registeredRows.insert(registeredRows.end(), rows.begin(), rows.end());
   for (const CommandRow& row : rows) {
     const bool statement = row.places & kRunTime, value = row.places & kValueFunction;
     if (statement || value) {
@@ -35,6 +40,9 @@ void ClearCommandTables() {
   runCommands.Clear();
   createCommands.Clear();
   dialogCreateCommands.Clear();
+  registeredRows.clear();
 }
+
+const std::vector<CommandRow>& RegisteredRows() { return registeredRows; }
 
 }  // namespace rokuro

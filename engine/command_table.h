@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "window.h"
 
@@ -70,5 +71,8 @@ struct CommandRow {
 void RegisterCommands(std::span<const CommandRow> rows);
 // Empties the three tables (before a start-up registers everything again).
 void ClearCommandTables();
+// Every row registered since the tables were last emptied, in order: what the run-time knows, for the
+// reference and the author's tools.
+const std::vector<CommandRow>& RegisteredRows();
 
 }  // namespace rokuro

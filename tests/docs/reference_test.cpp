@@ -16,20 +16,6 @@
 
 namespace rokuro {
 
-// The rows as RegisterAllCommands hands them to RegisterCommands. The test is linked with
-// --wrap on RegisterCommands (CMakeLists.txt): each call reaches RecordRows, which keeps the rows and
-// passes them on to the real RegisterCommands. When the command tables can list their entries, this
-// seam can give way to that listing.
-std::vector<CommandRow> recordedRows;
-void RealRegisterCommands(std::span<const CommandRow> rows) __asm__(
-    "__real__ZN6rokuro16RegisterCommandsESt4spanIKNS_10CommandRowELm18446744073709551615EE");
-void RecordRows(std::span<const CommandRow> rows) __asm__(
-    "__wrap__ZN6rokuro16RegisterCommandsESt4spanIKNS_10CommandRowELm18446744073709551615EE");
-void RecordRows(std::span<const CommandRow> rows) {
-  recordedRows.insert(recordedRows.end(), rows.begin(), rows.end());
-  RealRegisterCommands(rows);
-}
-
 namespace {
 
 // Commands the reference documents before their branch has been merged: each may be missing from the
@@ -92,10 +78,9 @@ std::set<std::string> PlaceWords(const std::string& places) {
 
 // Name -> places of every row registered by the lifecycle; a name in several rows has all their places.
 std::map<std::string, std::string> RegisteredCommands() {
-  recordedRows.clear();
   RegisterAllCommands();
   std::map<std::string, uint8_t> places;
-  for (const CommandRow& row : recordedRows) places[row.name] |= row.places;
+  for (const CommandRow& row : RegisteredRows()) places[row.name] |= row.places;
   std::map<std::string, std::string> text;
   for (const auto& [name, bits] : places) text[name] = PlacesText(bits);
   return text;
