@@ -106,9 +106,11 @@ std::string EditTextBytes(const QString& shown, EditLines lines) {
   std::string bytes;
   QString run;
   run.reserve(shown.size() + shown.size() / 16);
+  // Text in the ASCII range is its own code page 932 form.
   const auto flush = [&] {
     if (run.isEmpty()) return;
-    bytes += FromQString(run);
+    const bool ascii = std::all_of(run.cbegin(), run.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    bytes += ascii ? run.toStdString() : FromQString(run);
     run.clear();
   };
   for (const QChar c : shown) {

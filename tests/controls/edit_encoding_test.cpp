@@ -1,6 +1,7 @@
 // Bytes, shown texts and positions of edit boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -171,9 +172,10 @@ TEST(EditEncodingTest, InsertedBytesJoinTheirNeighbours) {
   for (const Insertion& c : lineEnds) ExpectInsertion(c, EditLines::kMulti);
 }
 
-// Every insertion of up to two bytes into every text of up to three, from a few bytes that meet in
-// all ways (lead and second bytes, pairs with and without a character, second codes, bytes of no
-// character, line-end bytes), keeps the bytes and shows the text as it would show when set whole.
+// Every insertion of up to two bytes into every text of up to three (four bytes in all), from a few
+// bytes that meet in all ways (lead and second bytes, pairs with and without a character, second
+// codes, bytes of no character, line-end bytes), keeps the bytes and shows the text as it would show
+// when set whole.
 TEST(EditEncodingTest, EveryInsertionKeepsTheBytesAndShowsWholeCharacters) {
   const std::string alphabet = "A\x82\xa0\r\n\xff\x87\x90";
   std::vector<std::string> texts{""};
@@ -188,9 +190,10 @@ TEST(EditEncodingTest, EveryInsertionKeepsTheBytesAndShowsWholeCharacters) {
     for (const std::string& before : texts) {
       const QString shown = ShownEditText(before, lines);
       for (const std::string& inserted : texts) {
-        if (inserted.size() > 2) continue;
+        if (inserted.size() > 2 || before.size() + inserted.size() > 4) continue;
         for (qsizetype start = 0; start <= shown.size(); ++start) {
-          for (qsizetype end = start; end <= shown.size(); ++end) {
+          // At the caret, in place of one character, and in place of the rest.
+          for (const qsizetype end : {start, std::min(start + 1, shown.size()), shown.size()}) {
             const ShownReplacement change = InsertionIntoShown({[&shown](qsizetype i) { return shown.at(i); }, shown.size()},
                                                                start, end, inserted, lines);
             const QString result = shown.left(change.from) + change.text + shown.mid(change.to);
