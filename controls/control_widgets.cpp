@@ -1,11 +1,12 @@
-// Edit boxes that report their focus, and the multi-line box's clipboard text.
+// Edit boxes that report their focus, and the multi-line box's clipboard data.
 #include "controls/control_widgets.h"
 
 #include <QFocusEvent>
 #include <QMimeData>
 #include <QTextCursor>
 
-#include "controls/edit_encoding.h"
+#include "controls/edit_clipboard.h"
+#include "controls/edit_text.h"
 #include "controls/notifications.h"
 
 namespace rokuro {
@@ -43,16 +44,17 @@ void EditArea::focusOutEvent(QFocusEvent* event) {
   ReportFocus(index_, this, event, kNotifyFocusOut);
 }
 
-// Line ends go to the clipboard as the platform's "\n"; a lone 13 or 10 as that character.
 QMimeData* EditArea::createMimeDataFromSelection() const {
-  QString text = textCursor().selectedText();
-  for (QChar& c : text) {
-    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == kLoneLf) c = u'\n';
-    if (c == kLoneCr) c = u'\r';
+  return EditClipboardData(textCursor().selectedText(), EditLines::kMulti);
+}
+
+// Bytes that an edit box copied come back exactly; text from elsewhere goes in as typed text does.
+void EditArea::insertFromMimeData(const QMimeData* source) {
+  if (const auto bytes = EditClipboardBytes(source)) {
+    InsertIntoEditWidget(this, *bytes);
+  } else {
+    QPlainTextEdit::insertFromMimeData(source);
   }
-  auto* data = new QMimeData;
-  data->setText(text);
-  return data;
 }
 
 void EditArea::changeEvent(QEvent* event) {

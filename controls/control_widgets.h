@@ -35,8 +35,8 @@ class EditLine : public QLineEdit {
   int index_;
 };
 
-// A multi-line edit box that reports gaining and losing the focus, and copies its lone line-end
-// bytes to the clipboard as themselves.
+// A multi-line edit box that reports gaining and losing the focus, and copies its bytes to the
+// clipboard and back exactly.
 class EditArea : public QPlainTextEdit {
  public:
   EditArea(int index, QWidget* parent);
@@ -45,6 +45,7 @@ class EditArea : public QPlainTextEdit {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
+  void insertFromMimeData(const QMimeData* source) override;
   // Tab stops every eight characters of the box's font, as edit boxes set them.
   void changeEvent(QEvent* event) override;
 

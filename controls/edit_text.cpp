@@ -2,6 +2,8 @@
 // edit_encoding.
 #include "controls/edit_text.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -9,6 +11,7 @@
 #include <QTextDocument>
 
 #include "controls/control_lookup.h"
+#include "controls/edit_clipboard.h"
 #include "controls/edit_encoding.h"
 
 namespace rokuro {
@@ -63,34 +66,57 @@ EditContent ContentOf(const ControlRecord& record) {
   return content;
 }
 
-// A lone 13 that comes to stand just before a lone 10 makes a line end with it, as the bytes say.
-bool JoinLineEnd(QTextCursor& cursor, int at) {
-  QTextDocument* document = cursor.document();
-  if (at < 0 || at + 1 >= document->characterCount()) return false;
-  if (document->characterAt(at) != kLoneCr || document->characterAt(at + 1) != kLoneLf) return false;
-  cursor.setPosition(at);
-  cursor.setPosition(at + 2, QTextCursor::KeepAnchor);
-  cursor.insertText(QStringLiteral("\n"));
-  return true;
+// The characters of a multi-line box's document, without its closing paragraph end.
+ShownCharacters DocumentCharacters(const QTextDocument* document) {
+  return {[document](qsizetype i) { return document->characterAt(static_cast<int>(i)); }, document->characterCount() - 1};
 }
 
 // The box's change notice goes out when the edit block closes, with the caret already in place.
 void InsertIntoArea(QPlainTextEdit* area, std::string_view cp932) {
-  const QString text = ShownEditText(cp932, EditLines::kMulti);
   QTextCursor cursor = area->textCursor();
-  const int start = cursor.selectionStart();
+  const ShownReplacement change = InsertionIntoShown(DocumentCharacters(area->document()), cursor.selectionStart(),
+                                                     cursor.selectionEnd(), cp932, EditLines::kMulti);
   cursor.beginEditBlock();
-  cursor.insertText(text);
-  int caret = start + static_cast<int>(text.size());
-  // The pair behind the insertion first, so that the join before it keeps its place.
-  if (JoinLineEnd(cursor, caret - 1)) --caret;
-  if (!text.isEmpty() && JoinLineEnd(cursor, start - 1)) --caret;
+  cursor.setPosition(static_cast<int>(change.from));
+  cursor.setPosition(static_cast<int>(change.to), QTextCursor::KeepAnchor);
+  cursor.insertText(change.text);
   QTextCursor placed(area->document());
-  placed.setPosition(caret);
+  placed.setPosition(static_cast<int>(change.caret));
   area->setTextCursor(placed);
   const QPointer<QPlainTextEdit> alive(area);
   cursor.endEditBlock();
   if (alive) area->ensureCursorVisible();
+}
+
+// A line edit takes insertions that follow one another without a caret movement between them as
+// one undo step, as it takes typing. Moving the caret away ends the step before; an empty box drops
+// what undo could bring back from before it was emptied, so that undo after the insertion empties
+// it again. The caller places the caret afterwards.
+void StartUndoStep(QLineEdit* line) {
+  if (line->text().isEmpty()) {
+    line->setText(QString());
+  } else {
+    line->setCursorPosition(line->cursorPosition() == 0 ? 1 : 0);
+  }
+}
+
+// One replacement of the selection (or of nothing at the caret), one undo step.
+void InsertIntoLine(QLineEdit* line, std::string_view cp932) {
+  const QString text = line->text();
+  const qsizetype start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+  const qsizetype end = line->hasSelectedText() ? line->selectionEnd() : start;
+  const ShownReplacement change =
+      InsertionIntoShown({[&text](qsizetype i) { return text.at(i); }, text.size()}, start, end, cp932, EditLines::kSingle);
+  StartUndoStep(line);
+  if (change.to > change.from) {
+    line->setSelection(static_cast<int>(change.from), static_cast<int>(change.to - change.from));
+  } else {
+    line->setCursorPosition(static_cast<int>(change.from));
+  }
+  const QPointer<QLineEdit> alive(line);
+  line->insert(change.text);
+  // The change notice ran a section that may have removed the box.
+  if (alive) line->setCursorPosition(static_cast<int>(change.caret));
 }
 
 }  // namespace
@@ -111,10 +137,12 @@ std::string EditBytes(const ControlRecord& record) {
   return cache->bytes;
 }
 
-void InsertIntoEdit(const ControlRecord& record, std::string_view cp932) {
-  if (QPlainTextEdit* area = MultiLine(record)) InsertIntoArea(area, cp932);
-  if (QLineEdit* line = SingleLine(record)) line->insert(ShownEditText(cp932, EditLines::kSingle));
+void InsertIntoEditWidget(QWidget* box, std::string_view cp932) {
+  if (auto* area = qobject_cast<QPlainTextEdit*>(box)) InsertIntoArea(area, cp932);
+  if (auto* line = qobject_cast<QLineEdit*>(box)) InsertIntoLine(line, cp932);
 }
+
+void InsertIntoEdit(const ControlRecord& record, std::string_view cp932) { InsertIntoEditWidget(record.widget.data(), cp932); }
 
 void SetEditBytes(ControlRecord& record, std::string_view cp932) {
   const QPointer<QWidget> alive(record.widget);
@@ -175,20 +203,40 @@ void ScrollToEditCaret(const ControlRecord& record) {
   // A line edit keeps its caret in view by itself.
 }
 
+// Copies go out in both clipboard forms; a paste takes the bytes an edit box put there, else the
+// platform's text. Cutting and clearing are the insertion of nothing, so that bytes that come to
+// meet (a lone 13 and 10, a lead byte and its second byte) make one character.
 void RunEditOperation(const ControlRecord& record, EditOperationCode code) {
   QPlainTextEdit* area = MultiLine(record);
   QLineEdit* line = SingleLine(record);
   if (!area && !line) return;
-  switch (code) {
-    case kEditCopy: area ? area->copy() : line->copy(); break;
-    case kEditCut: area ? area->cut() : line->cut(); break;
-    case kEditPaste: area ? area->paste() : line->paste(); break;
-    // Clearing is the insertion of nothing, so that a lone 13 and 10 that meet make a line end.
-    case kEditClear: {
-      const ByteSelection selection = EditSelection(record);
-      if (selection.start != selection.end) InsertIntoEdit(record, {});
-      break;
+  const bool selected = area ? area->textCursor().hasSelection() : line->hasSelectedText();
+  const auto copy = [&] {
+    if (!selected) return;
+    if (area) {
+      area->copy();
+    } else {
+      QGuiApplication::clipboard()->setMimeData(EditClipboardData(line->selectedText(), EditLines::kSingle));
     }
+  };
+  switch (code) {
+    case kEditCopy: copy(); break;
+    case kEditCut:
+      copy();
+      if (selected) InsertIntoEdit(record, {});
+      break;
+    case kEditPaste:
+      if (area) {
+        area->paste();
+      } else if (const auto bytes = EditClipboardBytes(QGuiApplication::clipboard()->mimeData())) {
+        InsertIntoEdit(record, *bytes);
+      } else {
+        line->paste();
+      }
+      break;
+    case kEditClear:
+      if (selected) InsertIntoEdit(record, {});
+      break;
     case kEditSelectAll: area ? area->selectAll() : line->selectAll(); break;
     case kEditUndo: area ? area->undo() : line->undo(); break;
   }

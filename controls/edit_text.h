@@ -24,6 +24,8 @@ void AttachEditByteCache(QWidget* box);
 // Edit insertion: the bytes replace the selection, or go in at the caret, as one undoable edit; the
 // caret ends behind them with nothing selected. The box reports the change before this returns.
 void InsertIntoEdit(const ControlRecord& record, std::string_view cp932);
+// The same for the box widget itself (a multi-line box pasting the bytes it finds on the clipboard).
+void InsertIntoEditWidget(QWidget* box, std::string_view cp932);
 // Replaces the whole text, as setting a window text does: no undo step; the box counts as unmodified.
 void SetEditBytes(ControlRecord& record, std::string_view cp932);
 

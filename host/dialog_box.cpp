@@ -182,6 +182,9 @@ void DialogWindow::Resized(QSize size) {
 
 void DialogWindow::moveEvent(QMoveEvent*) { Run("MOVE"); }
 
+// The client area fills the frame at every size SetWinSize gives it.
+void DialogWindow::resizeEvent(QResizeEvent*) { client_->setGeometry(rect()); }
+
 void DialogWindow::showEvent(QShowEvent*) {
   if (shownOnce_) return;
   shownOnce_ = true;

@@ -26,7 +26,13 @@ void SetWinSize(Window* window, std::string_view args) {
   if (!MainWindowHasCaption()) outer.rheight() -= metrics::kCaptionAllowance;
   const bool ownMenu = !window->dialog && MainFrame() && MainFrame()->Menus();
   const bool captioned = window->dialog || MainWindowHasCaption();
-  window->frame->resize(FrameSizeFromOuter(outer.width(), outer.height(), captioned, ownMenu));
+  const QSize frameSize = FrameSizeFromOuter(outer.width(), outer.height(), captioned, ownMenu);
+  // A dialog box's frame is fixed against the user's resizing, not against the program's.
+  if (window->dialog) {
+    window->frame->setFixedSize(frameSize);
+  } else {
+    window->frame->resize(frameSize);
+  }
 }
 
 void SetWinPos(Window* window, std::string_view args) {

@@ -18,6 +18,16 @@ std::string CutText(std::string_view text, size_t limit);
 // The bytes of the UTF-8 character that starts with this byte.
 inline size_t Utf8Width(unsigned char lead) { return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1; }
 
+// The character that the code page 932 bytes at the front of `bytes` form, and how many bytes it
+// takes. Nothing when they form none: a byte that is no character alone (128, 160, 253 to 255), a lead
+// byte at the end, a lead byte with a second byte that the code page does not pair it with, or a
+// second code of a character that converts back to another one (87 90 for U+2252, which is 81 e0).
+struct Cp932Character {
+  char16_t code;  // every character of the code page lies in the Basic Multilingual Plane
+  size_t width;
+};
+std::optional<Cp932Character> Cp932CharacterAt(std::string_view bytes);
+
 // Bytes that cannot be converted become '?' (from code page 932) or '?' (to it).
 std::string Cp932ToUtf8(std::string_view cp932);
 std::string Utf8ToCp932(std::string_view utf8);

@@ -29,6 +29,25 @@ const KeyPair kKeys[] = {
     {Qt::Key_QuoteDbl, 0xDE},
 };
 
+// Of the keys without a printable face, only these type a character (the control codes 27, 9, 8
+// and 13). Every other such key (Delete, Insert, the arrows and page keys, the function keys, the
+// modifiers) types none, even where the window system gives it a text, as X11 gives Delete 127.
+bool TypesCharacter(int key) {
+  if (key < Qt::Key_Escape) return true;
+  switch (key) {
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_unknown:  // a character the window system has no key name for
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 uint32_t VirtualKeyCode(const QKeyEvent& event) {
@@ -51,7 +70,7 @@ uint32_t VirtualKeyCode(const QKeyEvent& event) {
 
 uint32_t CharacterCode(const QKeyEvent& event) {
   const QString text = event.text();
-  if (text.isEmpty()) return 0;
+  if (text.isEmpty() || !TypesCharacter(event.key())) return 0;
   const std::string bytes = FromQString(text.left(text.at(0).isHighSurrogate() ? 2 : 1));
   if (bytes.empty()) return 0;
   const auto first = static_cast<unsigned char>(bytes[0]);

@@ -7,6 +7,7 @@
 #include "controls_fixture.h"
 #include "engine/error_number.h"
 #include "files/byte_file.h"
+#include "platform/cp932.h"
 
 namespace rokuro::testing {
 namespace {
@@ -70,6 +71,39 @@ TEST_F(EditFileTest, ReadsTheWholeFileUpToANul) {
   EXPECT_EQ(TakeError(), kNoError);
   EXPECT_EQ(BoxBytes(), "x\r\ny");
   EXPECT_EQ(Value("GetEditChange", R"("area")"), 0);
+}
+
+// A file read into the box and written back is the same file, byte for byte, whatever characters
+// its bytes make or break: every byte value but 0 in three orders, and every byte after every lead
+// byte.
+TEST_F(EditFileTest, FilesComeBackByteForByte) {
+  std::string up, down, paired;
+  for (int b = 1; b < 256; ++b) {
+    up += static_cast<char>(b);
+    down += static_cast<char>(256 - b);
+    if (!IsLeadByte(static_cast<unsigned char>(b))) continue;
+    for (int second = 1; second < 256; ++second) paired += {static_cast<char>(b), static_cast<char>(second)};
+  }
+  std::string interleaved;
+  for (size_t i = 0; i < up.size(); ++i) interleaved += {up[i], down[i]};
+  const std::string files[] = {"\x82\xa0\x80\x41\xff\x82", up, down, interleaved, paired};
+  for (const std::string& bytes : files) {
+    WriteFile(bytes);
+    ASSERT_TRUE(OpenByteFile(path, ByteFileMode::kRead));
+    Run("ReadFileToEdit", R"("area")");
+    CloseByteFile();
+    ASSERT_TRUE(OpenByteFile(path, ByteFileMode::kWrite));
+    Run("WriteFileFromEdit", R"("area")");
+    CloseByteFile();
+    EXPECT_EQ(TakeError(), kNoError);
+    EXPECT_EQ(FileBytes(), bytes) << bytes.size() << " bytes";
+  }
+  // 0 is the one byte a text cannot hold: the text ends there.
+  WriteFile(up + std::string(1, '\0') + down);
+  ASSERT_TRUE(OpenByteFile(path, ByteFileMode::kRead));
+  Run("ReadFileToEdit", R"("area")");
+  CloseByteFile();
+  EXPECT_EQ(BoxBytes(), up);
 }
 
 TEST_F(EditFileTest, FileOpenForWritingLeavesTheBox) {

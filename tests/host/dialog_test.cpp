@@ -1,6 +1,9 @@
 // Dialog boxes: defaults, their own sections, controls after the main window's, close protocol.
+#include <QTest>
+
 #include "engine/error_number.h"
 #include "host/dialog_box.h"
+#include "platform/metrics.h"
 #include "runtime_harness.h"
 
 namespace rokuro::testing {
@@ -90,6 +93,30 @@ TEST_F(DialogTest, SetWinColorOutOfRangeIsWhiteWithoutError) {
   EXPECT_EQ(engine.errorNumber, kNoError);
   ASSERT_NE(dialog.window, nullptr);
   EXPECT_EQ(dialog.window->background, QColor(Qt::white));
+}
+
+// SetWinSize in the dialog's own sections resizes it: a client area of the size asked for, taller by
+// the menu allowance when the main window has a menu. The main window's WIN_X stays.
+TEST_F(DialogTest, SetWinSizeResizesTheDialogFromItsSections) {
+  for (const bool menu : {false, true}) {
+    for (const char* section : {"DINIT", "DTIMER"}) {
+      const std::string script = std::string("CREATE{SetWinSize(200,100);") + (menu ? "Menu(\"m\");PopupMenu(\"i\");" : "") +
+                                 "}Open{DlgBox(\"D\");}DCREATE{SetTimer(10);SetWinSize(100,50);}DSIZE{s=s+1;}INIT{s=0;}" +
+                                 section + "{SetWinSize(400,300);w=WIN_X;}";
+      ASSERT_TRUE(Start(script)) << script;
+      RunSection(host.main.get(), "Open");
+      const QSize wanted(400, 300 + (menu ? metrics::MenuAllowance() : 0));
+      (void)QTest::qWaitFor([&] { return dialog.window && dialog.window->client->size() == wanted; }, 2000);
+      Settle();
+      ASSERT_NE(dialog.window, nullptr) << script;
+      EXPECT_EQ(dialog.window->client->size(), wanted) << script;
+      EXPECT_EQ(dialog.window->screen.size(), wanted) << script;
+      EXPECT_GE(Var("s"), 1) << script;
+      EXPECT_EQ(Var("w"), 200) << script;
+      ShutDown();
+      Settle();
+    }
+  }
 }
 
 }  // namespace

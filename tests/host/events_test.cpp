@@ -48,6 +48,33 @@ TEST_F(EventsTest, KeysAndCharacters) {
   EXPECT_EQ(Var("u"), 0x25);
 }
 
+// Keys without a character run KEYDOWN alone, whatever text the window system gives them (X11 gives
+// Delete 127); the control keys that do type one run CHARDOWN with it.
+TEST_F(EventsTest, OnlyKeysThatTypeACharacterRunChardown) {
+  ASSERT_TRUE(Start("KEYDOWN{k=KEY;}CHARDOWN{a=ASC;n=n+1;}INIT{n=0;}"));
+  struct Case {
+    int key;
+    const char16_t* text;
+    uint32_t virtualKey;
+    int characters;  // CHARDOWN runs
+  };
+  const Case cases[] = {
+      {Qt::Key_Delete, u"\x7f", 0x2E, 0}, {Qt::Key_Left, u"", 0x25, 0},      {Qt::Key_Up, u"", 0x26, 0},
+      {Qt::Key_Right, u"\uF703", 0x27, 0}, {Qt::Key_Down, u"", 0x28, 0},      {Qt::Key_F1, u"", 0x70, 0},
+      {Qt::Key_Insert, u"", 0x2D, 0},      {Qt::Key_Escape, u"\x1b", 0x1B, 1}, {Qt::Key_Backspace, u"\b", 0x08, 1},
+      {Qt::Key_Return, u"\r", 0x0D, 1},
+  };
+  for (const Case& c : cases) {
+    const double before = Var("n");
+    Key(QEvent::KeyPress, c.key, QString::fromUtf16(c.text));
+    EXPECT_EQ(Var("k"), c.virtualKey) << c.key;
+    EXPECT_EQ(Var("n") - before, c.characters) << c.key;
+    if (c.characters) {
+      EXPECT_EQ(Var("a"), QString::fromUtf16(c.text).at(0).unicode()) << c.key;
+    }
+  }
+}
+
 TEST_F(EventsTest, CloseProtocol) {
   ASSERT_TRUE(Start("CLOSE{tries=tries+1;if(tries==2){end;}}INIT{tries=0;}"));
   RequestClose();

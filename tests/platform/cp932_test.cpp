@@ -18,6 +18,30 @@ TEST(Cp932Test, UnconvertibleCharactersBecomeOneQuestionMarkEach) {
   EXPECT_EQ(Cp932ToUtf8("a\x85\x40z"), "a?z");  // an unassigned double-byte code
 }
 
+// Characters read from the front of the bytes: whole ones only, and only under the code that
+// converts back to the same bytes.
+TEST(Cp932Test, CharacterAtTheFront) {
+  struct Case {
+    std::string_view bytes;
+    char16_t code;  // 0: no character
+    size_t width;
+  };
+  const Case cases[] = {
+      {{"\0", 1}, u'\0', 1}, {"A\x82", u'A', 1}, {"\xb1", u'\uff71', 1},   {"\x82\xa0z", u'\u3042', 2},
+      {"\x81\xe0", u'\u2252', 2}, {"\x87\x90", 0, 0},   // 87 90 is a second code of U+2252
+      {"\x82", 0, 0},         {"\x82\x41", 0, 0},   {"\x80", 0, 0},          {"\xa0", 0, 0},
+      {"\xfd", 0, 0},         {"", 0, 0},
+  };
+  for (const Case& c : cases) {
+    const auto character = Cp932CharacterAt(c.bytes);
+    ASSERT_EQ(character.has_value(), c.width != 0) << c.bytes;
+    if (character) {
+      EXPECT_EQ(character->code, c.code) << c.bytes;
+      EXPECT_EQ(character->width, c.width) << c.bytes;
+    }
+  }
+}
+
 TEST(Cp932Test, RecognisesUtf8) {
   EXPECT_TRUE(LooksLikeUtf8("保存"));
   EXPECT_FALSE(LooksLikeUtf8("plain ascii"));
