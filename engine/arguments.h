@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "argument_text.h"
 #include "window.h"
 
 namespace rokuro {
@@ -17,15 +18,9 @@ int32_t ToInt32(double value);
 void IntArgs(Window* window, std::string_view args, int first, int last, int32_t* out);
 // Real argument n: its single-precision value.
 double RealArg(Window* window, std::string_view args, int n);
-// Text argument n: the quoted text inside piece n, without its quotes; empty when the piece has none.
-std::string_view TextArg(std::string_view args, int n);
 
 // Text argument n after text resolution: a single-line edit box's name stands for its text,
 // FILE_NAME for the current file name.
 std::string ResolvedTextArg(Window* window, std::string_view args, int n);
-
-// Piece n of an argument string split at commas outside parentheses. A piece that the string does not
-// hold is empty and so evaluates to 0.
-std::string_view ArgumentPiece(std::string_view args, int n);
 
 }  // namespace rokuro

@@ -1,4 +1,4 @@
-// The expression evaluator: every number of the language comes out of it, read from text each time.
+// The expression evaluator: every number of the language comes out of it.
 #pragma once
 
 #include <cmath>

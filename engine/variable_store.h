@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "script_text.h"
@@ -12,7 +14,8 @@ namespace rokuro {
 
 class VariableStore {
  public:
-  // Index of the first variable with exactly this name, or -1.
+  // Index of the first variable with exactly this name, or -1. Names are looked up by hash; since
+  // no variable is ever removed, an index once found stays that name's until the store is cleared.
   int Find(std::string_view name) const;
   // Makes room for one more variable; false with error 20 when the store cannot grow, which is
   // also the answer when a 16-bit count would pass 65,535.
@@ -23,13 +26,23 @@ class VariableStore {
   // Slot (row, column) of a variable, or nullptr when the address leaves the variable's own slots.
   double* Element(int variable, uint32_t row, uint32_t column);
   std::string_view Name(int variable) const;
+  // Slot (0, 0), which every variable has.
+  double& First(int variable) { return values_[firstSlot_[variable]]; }
   uint32_t Rows(int variable) const { return rows_[variable]; }
   uint32_t Columns(int variable) const { return columns_[variable]; }
   int Count() const { return static_cast<int>(nameOffset_.size()); }
   uint32_t SlotCount() const { return static_cast<uint32_t>(values_.size()); }
   void Clear();
+  // Changes whenever the store is cleared, so that indexes kept from before are known to be stale.
+  uint32_t Generation() const { return generation_; }
 
  private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, int, Hash, std::equal_to<>> index_;  // first variable of each name
+  uint32_t generation_ = 1;
   std::vector<char> namePool_;  // names, each followed by a NUL
   std::vector<uint16_t> nameOffset_, rows_, columns_, firstSlot_;
   std::vector<double> values_;
@@ -43,6 +56,28 @@ uint32_t ElementIndex(double value);
 // Assignment statement at p: `name=expression` or `name(row,column)=expression`. 1 when a value was
 // stored, 0 when the statement is no assignment or names no array.
 int Assign(Window* window, Position p);
+
+// A variable name read once: its index, looked up until the variable exists and kept from then on.
+class VariableRef {
+ public:
+  VariableRef() = default;
+  explicit VariableRef(std::string name) : name_(std::move(name)) {}
+  const std::string& Name() const { return name_; }
+  // The variable's index, or -1 while no variable has the name.
+  int Resolve() {
+    if (generation_ != variables.Generation()) {
+      generation_ = variables.Generation();
+      index_ = -1;
+    }
+    if (index_ < 0) index_ = variables.Find(name_);
+    return index_;
+  }
+
+ private:
+  std::string name_;
+  int index_ = -1;
+  uint32_t generation_ = 0;
+};
 
 // Data("name",rows,columns): declares an array (main window CREATE only).
 void Data(Window* window, std::string_view args);

@@ -213,8 +213,11 @@ std::string Transcript(const std::string& script) {
     NoteState(name);
   }
   next();
+  if (keepErrors && script.size() % 2 == 0) SetError(kErrUndefinedName);  // a CREATE pass with an error pending
   engine.guards.dialog = true;
   RunCreate("DlgCREATE", dialogCreateCommands);
+  next();
+  RunCreate("CREATE", dialogCreateCommands);  // the same statements with another table
   for (const char* event : {"INIT", "CLOSE"}) {
     next();
     engine.guards.dialog = true;
@@ -235,6 +238,20 @@ std::string Transcript(const std::string& script) {
   }
 
   for (size_t part = 0; part < 6 && !text.empty(); ++part) Probe(text.substr(part * text.size() / 6, 48));
+
+  // A command that arrives later takes over statements that were assignments; a cleared store
+  // forgets every variable.
+  static const CommandRow kLater[] = {{"undeclared", Rec, kRunTime}, {"x", Rec, kRunTime}};
+  RegisterCommands(kLater);
+  for (const char* name : {"A", "B"}) {
+    engine.errorNumber = 0;
+    RunSection(nullptr, name);
+    NoteState(std::string("later ") + name);
+  }
+  variables.Clear();
+  engine.errorNumber = 0;
+  RunSection(nullptr, "A");
+  NoteState("cleared A");
 
   Note("\nvariables");
   for (int v = 0; v < variables.Count(); ++v) {

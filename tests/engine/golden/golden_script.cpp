@@ -228,7 +228,7 @@ class Generator {
       case 1: return "x=" + Sum(127).substr(0, 253 + near) + ";";         // 255 bytes fit
       case 2: return "Int(" + std::string(131 + near, '1') + ",2);";      // a piece of 131 fits
       case 3: return "x=Twice(" + std::string(126 + near, '1') + ");";     // 126 bytes of argument fit
-      case 4: return "x=" + Sum(128 + near) + ";";                        // 128 entries fit
+      case 4: return "x=" + std::string(127 + near, '-') + "1;";           // 128 entries fit
       default: return "x=" + std::string(127 + near, '7') + ";";          // a 127-byte token fits
     }
   }
@@ -289,7 +289,7 @@ class Generator {
   }
 
   std::string LimitScript() {
-    switch (random_.Below(5)) {
+    switch (random_.Below(8)) {
       case 0: {  // variables up to the limit of Data, then a declaration
         std::string text = "CREATE{";
         const int count = 509 + random_.Below(4);
@@ -306,6 +306,17 @@ class Generator {
       case 3:  // recursion to the block limit
         return random_.Chance(50) ? "A{n=0;call(\"B\");}B{n=n+1;call(\"B\");}"
                                   : "A{n=0;loop(2){call(\"B\");}}B{n=n+1;if(n<120){call(\"B\");}}";
+      case 5:  // the operand list full while a call is under way: the call happens first
+        return "A{x=" + std::string(127, '-') + "Twice(3);}B{y=" + std::string(128, '-') + "Twice(4);}C{z=" +
+               std::string(128, '-') + "Fail(4);}D{w=" + std::string(126, '-') + "Twice(5)*1-2;}";
+      case 6:  // a token or an argument text too long once a call has run
+        return "A{x=Twice(1)+" + std::string(130, 'v') + ";}B{x=Twice(2)+Twice(" + std::string(127, '1') +
+               ");}C{x=Twice(3)+x(" + Sum(3) + ";}";
+      case 7: {  // a block statement without `{` where the block stack is full
+        const int depth = 126 + random_.Below(3);
+        const std::string inner = random_.Chance(50) ? "loop(1)x=1;" : "if(1==2)x=1;";
+        return "A{" + Nested(depth, inner) + "}CREATE{" + Nested(depth, inner) + "}";
+      }
       default: {  // statements of every length around the statement buffer, after blocks too
         std::string text = "CREATE{}A{";
         for (int length = 505; length <= 515; ++length) {
