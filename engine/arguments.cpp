@@ -13,11 +13,6 @@ std::string ResolvedTextArg(Window* window, std::string_view args, int n) {
   return engine.host->ResolveText(window, TextArg(args, n));
 }
 
-int32_t ToInt32(double value) {
-  if (!(std::fabs(value) < 9223372036854775808.0)) return 0;
-  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(value))));
-}
-
 void IntArgs(Window* window, std::string_view args, int first, int last, int32_t* out) {
   if (ArgumentForm* form = HandedForm(args)) {
     for (int n = first; n <= last; ++n) out[n] = ToInt32(form->Piece(window, n));

@@ -5,6 +5,7 @@
 #include "engine_state.h"
 #include "error_number.h"
 #include "expression.h"
+#include "vector_state.h"
 
 namespace rokuro {
 
@@ -19,6 +20,7 @@ DispatchCode Dispatch(Window* window, StatementRecord& statement, const Dispatch
   if (const CommandHandler handler = statement.Handler(*place.commands)) {
     const HandOver handOver(statement.Arguments());
     handler(window, shape.args);
+    ClearUpperVectorState();
     return kDone;
   }
   if (shape.blockEnd) return kDone;  // a block end: the executor takes over

@@ -17,6 +17,7 @@
 #include "limits.h"
 #include "script_program.h"
 #include "texts.h"
+#include "vector_state.h"
 
 namespace rokuro {
 
@@ -194,6 +195,7 @@ Position Execute(Run& run, Position p) {
 
 Position ExecuteNamed(Window* window, Position p, std::string_view name, const DispatchPlace& place,
                       std::shared_ptr<ScriptProgram> program) {
+  ClearUpperVectorState();
   Run run(window, place, std::move(program), name);
   return Execute(run, p);
 }

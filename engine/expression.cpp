@@ -11,6 +11,7 @@
 #include "error_number.h"
 #include "evaluator.h"
 #include "limits.h"
+#include "vector_state.h"
 
 namespace rokuro {
 
@@ -176,6 +177,7 @@ void Expression::Read(std::string_view text) {
     }
   }
   Reduce(ops, priorities, count);
+  single_ = operands_.size() == 1 && reductions_.empty() && !unreducible_;
 }
 
 // Entries i and i+1 reduce when i+1 has a priority of 0 or more and i either is a call (priority
@@ -211,7 +213,7 @@ void Expression::Reduce(const char* ops, const int* priorities, int count) {
   }
 }
 
-double Expression::Evaluate(Window* window) {
+double Expression::EvaluateList(Window* window) {
   double values[kOperandListSize + 1];
   for (Operand& operand : operands_) values[operand.slot] = RoundToSingle(Value(operand, window));
   if (failure_ != kNoError) {
@@ -226,26 +228,15 @@ double Expression::Evaluate(Window* window) {
   return values[0];
 }
 
-double Expression::Value(Operand& operand, Window* window) {
-  switch (operand.kind) {
-    case Operand::kConstant: return operand.constant;
-    case Operand::kSystem: return SystemVariableValue(operand.system);
-    case Operand::kVariable: {
-      const int variable = operand.variable->Resolve();
-      if (variable >= 0) return variables.First(variable);
-      SetError(kErrUndefinedName);
-      return 0;
-    }
-    case Operand::kCall: return CallOrElement(*operand.call, window);
-  }
-  return 0;
-}
-
 double Expression::CallOrElement(Call& call, Window* window) {
   const int variable = call.variable.Resolve();
   if (variable >= 0) {
-    const uint32_t row = ElementIndex(call.argument->Piece(window, 0));
-    const uint32_t column = ElementIndex(call.argument->Piece(window, 1));
+    if (!call.row) {
+      call.row = &call.argument->PieceForm(0);
+      call.column = &call.argument->PieceForm(1);
+    }
+    const uint32_t row = ElementIndex(call.row->Evaluate(window));
+    const uint32_t column = ElementIndex(call.column->Evaluate(window));
     const double* slot = variables.Element(variable, row, column);
     if (!slot) {
       SetError(kErrElementRange);
@@ -264,6 +255,7 @@ double Expression::CallOrElement(Call& call, Window* window) {
   }
   const HandOver handOver(*call.argument);
   call.function(window, call.argument->Text());
+  ClearUpperVectorState();
   return engine.valueResult;
 }
 
@@ -315,8 +307,8 @@ int ConditionForm::Evaluate(Window* window) {
   return holds ? 1 : 0;
 }
 
-double ArgumentForm::Piece(Window* window, int n) {
-  if (n < 0) return 0;  // no such piece: empty, and so 0
+// Pieces are read as they are first asked for; a read piece never moves, as the vector holds pointers.
+Expression& ArgumentForm::ReadPiece(int n) {
   if (pieces_.size() <= static_cast<size_t>(n)) pieces_.resize(n + 1);
   if (!pieces_[n]) {
     const std::string_view piece = ArgumentPiece(text_, n);
@@ -324,24 +316,17 @@ double ArgumentForm::Piece(Window* window, int n) {
                                                   ? Expression::Failing(kErrTooLong)
                                                   : Expression(piece));
   }
-  Expression& piece = *pieces_[n];  // the vector may grow while the piece evaluates
-  return piece.Evaluate(window);
+  return *pieces_[n];
 }
 
-double ArgumentForm::Whole(Window* window) {
-  if (!whole_) whole_ = std::make_unique<Expression>(text_);
-  return whole_->Evaluate(window);
+Expression& ArgumentForm::ReadWhole() {
+  whole_ = std::make_unique<Expression>(text_);
+  return *whole_;
 }
 
 int ArgumentForm::Condition(Window* window) {
   if (!condition_) condition_ = std::make_unique<ConditionForm>(text_);
   return condition_->Evaluate(window);
-}
-
-ArgumentForm* HandedForm(std::string_view text) {
-  ArgumentForm* form = engine.handedArguments;
-  if (form && form->Text().data() == text.data() && form->Text().size() == text.size()) return form;
-  return nullptr;
 }
 
 HandOver::HandOver(ArgumentForm& form) : saved_(engine.handedArguments) { engine.handedArguments = &form; }

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "command_table.h"
+#include "engine_state.h"
+#include "error_number.h"
+#include "evaluator.h"
 #include "system_variables.h"
 #include "variable_store.h"
 #include "window.h"
@@ -33,7 +36,9 @@ class Expression {
   // An expression that fails with `error` before anything is evaluated: a piece too long to hold.
   static Expression Failing(uint8_t error);
 
-  double Evaluate(Window* window);
+  double Evaluate(Window* window) {
+    return single_ ? RoundToSingle(Value(operands_.front(), window)) : EvaluateList(window);
+  }
 
  private:
   Expression() = default;
@@ -42,6 +47,8 @@ class Expression {
   struct Call {
     VariableRef variable;
     std::unique_ptr<ArgumentForm> argument;
+    Expression* row = nullptr;     // pieces 0 and 1 of the argument, once it indexes an element
+    Expression* column = nullptr;
     CommandHandler function = nullptr;
     uint32_t functionGeneration = 0;  // of the run-time table, when `function` was looked up
   };
@@ -62,13 +69,29 @@ class Expression {
   void Read(std::string_view text);
   void AppendToken(std::string_view token, uint8_t slot);
   void Reduce(const char* ops, const int* priorities, int count);
-  double Value(Operand& operand, Window* window);
+  double EvaluateList(Window* window);
   double CallOrElement(Call& call, Window* window);
+  // Most operands are numbers and variables, so this is inlined into every evaluation.
+  double Value(Operand& operand, Window* window) {
+    switch (operand.kind) {
+      case Operand::kConstant: return operand.constant;
+      case Operand::kSystem: return SystemVariableValue(operand.system);
+      case Operand::kVariable: {
+        const int variable = operand.variable->Resolve();
+        if (variable >= 0) return variables.First(variable);
+        SetError(kErrUndefinedName);
+        return 0;
+      }
+      case Operand::kCall: return CallOrElement(*operand.call, window);
+    }
+    return 0;
+  }
 
   std::vector<Operand> operands_;
   std::vector<Reduction> reductions_;
   uint8_t failure_ = 0;       // the error that ends the evaluation once the operands are taken
   bool unreducible_ = false;  // the parentheses leave no reducible pair: error 9
+  bool single_ = false;       // one operand and nothing to reduce: its rounded value is the result
 };
 
 // The condition of an `if`: one comparison, split once.
@@ -92,13 +115,20 @@ class ArgumentForm {
   std::string_view Text() const { return text_; }
 
   // Piece n evaluated as a real argument: error 8 for a piece too long for its buffer.
-  double Piece(Window* window, int n);
+  double Piece(Window* window, int n) { return n < 0 ? 0 : PieceForm(n).Evaluate(window); }
+  // Piece n read as an expression (n from 0).
+  Expression& PieceForm(int n) {
+    return static_cast<size_t>(n) < pieces_.size() && pieces_[n] ? *pieces_[n] : ReadPiece(n);
+  }
   // The whole text as one expression.
-  double Whole(Window* window);
+  double Whole(Window* window) { return (whole_ ? *whole_ : ReadWhole()).Evaluate(window); }
   // The whole text as an `if` condition.
   int Condition(Window* window);
 
  private:
+  Expression& ReadPiece(int n);
+  Expression& ReadWhole();
+
   std::string_view text_;
   std::vector<std::unique_ptr<Expression>> pieces_;
   std::unique_ptr<Expression> whole_;
@@ -107,7 +137,11 @@ class ArgumentForm {
 
 // The form of an argument text the engine has handed to the running command or value function, when
 // `text` is that very text; else nullptr.
-ArgumentForm* HandedForm(std::string_view text);
+inline ArgumentForm* HandedForm(std::string_view text) {
+  ArgumentForm* form = engine.handedArguments;
+  if (form && form->Text().data() == text.data() && form->Text().size() == text.size()) return form;
+  return nullptr;
+}
 
 // Hands `form` to a command or value function for as long as the object lives.
 class HandOver {

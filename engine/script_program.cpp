@@ -9,13 +9,13 @@ namespace rokuro {
 StatementRecord::StatementRecord(std::string_view text, Position p)
     : text_(text), shape_(ReadStatement(text, p)), next_(NextStatement(text, p)) {}
 
-AssignmentForm& StatementRecord::Assignment() {
-  if (!assignment_) assignment_ = std::make_unique<AssignmentForm>(ReadAssignment(text_, shape_.at));
+AssignmentForm& StatementRecord::ReadAssignment() {
+  assignment_ = std::make_unique<AssignmentForm>(rokuro::ReadAssignment(text_, shape_.at));
   return *assignment_;
 }
 
-const BlockBounds& StatementRecord::Block() {
-  if (!block_) block_ = BlockOf(text_, shape_.at);
+const BlockBounds& StatementRecord::ReadBlock() {
+  block_ = BlockOf(text_, shape_.at);
   return *block_;
 }
 
@@ -25,17 +25,12 @@ std::optional<Position> StatementRecord::CalledSection(ScriptProgram& program) {
 }
 
 ScriptProgram::ScriptProgram(std::shared_ptr<const std::string> text)
-    : text_(text ? std::move(text) : std::make_shared<const std::string>()), recordAt_(text_->size() + 2, 0) {}
+    : text_(text ? std::move(text) : std::make_shared<const std::string>()), recordAt_(text_->size() + 2, nullptr) {}
 
-StatementRecord& ScriptProgram::At(Position p) {
-  // Slot 0 serves every position before the start, the last slot every position from the end on.
-  const size_t slot = p < 0 ? 0 : p >= End() ? text_->size() + 1 : static_cast<size_t>(p) + 1;
-  int32_t& number = recordAt_[slot];
-  if (number == 0) {
-    records_.emplace_back(Text(), p < 0 ? -1 : p >= End() ? End() : p);
-    number = static_cast<int32_t>(records_.size());
-  }
-  return records_[number - 1];
+StatementRecord& ScriptProgram::Read(Position p, size_t slot) {
+  records_.emplace_back(Text(), p < 0 ? -1 : p >= End() ? End() : p);
+  recordAt_[slot] = &records_.back();
+  return records_.back();
 }
 
 std::optional<Position> ScriptProgram::Section(std::string_view name) {

@@ -54,13 +54,16 @@ class StatementRecord {
     if (!arguments_) arguments_ = std::make_unique<ArgumentForm>(shape_.args);
     return *arguments_;
   }
-  AssignmentForm& Assignment();
+  AssignmentForm& Assignment() { return assignment_ ? *assignment_ : ReadAssignment(); }
   // The block of a `loop` or `if` statement.
-  const BlockBounds& Block();
+  const BlockBounds& Block() { return block_ ? *block_ : ReadBlock(); }
   // The `{` of the section a `call` names (text argument 0), or nothing.
   std::optional<Position> CalledSection(ScriptProgram& program);
 
  private:
+  AssignmentForm& ReadAssignment();
+  const BlockBounds& ReadBlock();
+
   std::string_view text_;
   StatementShape shape_;
   Position next_;
@@ -83,7 +86,12 @@ class ScriptProgram {
 
   // The statement at p, read on first use. Every position at or past the end reads the same empty
   // statement, and so does every position before the start.
-  StatementRecord& At(Position p);
+  StatementRecord& At(Position p) {
+    // Slot 0 serves every position before the start, the last slot every position from the end on.
+    const size_t slot = p < 0 ? 0 : p >= End() ? recordAt_.size() - 1 : static_cast<size_t>(p) + 1;
+    StatementRecord* record = recordAt_[slot];
+    return record ? *record : Read(p, slot);
+  }
   // The `{` of the first section called `name`, or nothing.
   std::optional<Position> Section(std::string_view name);
   // The `}` matching the `{` at p.
@@ -96,8 +104,10 @@ class ScriptProgram {
   };
 
   std::shared_ptr<const std::string> text_;
-  std::vector<int32_t> recordAt_;      // record number + 1 of each position, 0 before it is read
-  std::deque<StatementRecord> records_;  // never moved, so references to them stay good
+  StatementRecord& Read(Position p, size_t slot);
+
+  std::vector<StatementRecord*> recordAt_;  // the record of each position, null before it is read
+  std::deque<StatementRecord> records_;     // never moved, so pointers to them stay good
   std::unordered_map<std::string, std::optional<Position>, Hash, std::equal_to<>> sections_;
   std::unordered_map<Position, Position> blockEnds_;
 };

@@ -50,15 +50,6 @@ int VariableStore::Append(std::string_view name, uint32_t rows, uint32_t columns
   return Count() - 1;
 }
 
-// An address outside the variable's rows x columns slots would reach another variable or leave
-// the store; it is refused. Addresses inside the variable keep the row-major arithmetic, so a
-// column beyond the shape reaches into the next row as it always has.
-double* VariableStore::Element(int variable, uint32_t row, uint32_t column) {
-  const uint64_t offset = uint64_t{row} * columns_[variable] + column;
-  if (offset >= uint64_t{rows_[variable]} * columns_[variable]) return nullptr;
-  return &values_[firstSlot_[variable] + offset];
-}
-
 std::string_view VariableStore::Name(int variable) const { return namePool_.data() + nameOffset_[variable]; }
 
 void VariableStore::Clear() {
@@ -68,8 +59,6 @@ void VariableStore::Clear() {
   values_.clear();
   for (auto* table : {&nameOffset_, &rows_, &columns_, &firstSlot_}) table->clear();
 }
-
-uint32_t ElementIndex(double value) { return static_cast<uint32_t>(ToInt32(value)) & 0xFFFF; }
 
 int Assign(Window* window, Position p) { return Assign(window, CurrentProgram().At(p)); }
 

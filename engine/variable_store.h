@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "arguments.h"
 #include "script_text.h"
 #include "window.h"
 
@@ -24,7 +25,13 @@ class VariableStore {
   int Append(std::string_view name, uint32_t rows, uint32_t columns);
 
   // Slot (row, column) of a variable, or nullptr when the address leaves the variable's own slots.
-  double* Element(int variable, uint32_t row, uint32_t column);
+  // Addresses inside the variable keep the row-major arithmetic, so a column beyond the shape reaches
+  // into the next row as it always has; an address that would reach another variable is refused.
+  double* Element(int variable, uint32_t row, uint32_t column) {
+    const uint64_t offset = uint64_t{row} * columns_[variable] + column;
+    if (offset >= uint64_t{rows_[variable]} * columns_[variable]) return nullptr;
+    return &values_[firstSlot_[variable] + offset];
+  }
   std::string_view Name(int variable) const;
   // Slot (0, 0), which every variable has.
   double& First(int variable) { return values_[firstSlot_[variable]]; }
@@ -51,7 +58,7 @@ class VariableStore {
 extern VariableStore variables;
 
 // An element index: the value truncated toward zero, then taken modulo 65,536 (-1 is 65,535).
-uint32_t ElementIndex(double value);
+inline uint32_t ElementIndex(double value) { return static_cast<uint32_t>(ToInt32(value)) & 0xFFFF; }
 
 // Assignment statement at p: `name=expression` or `name(row,column)=expression`. 1 when a value was
 // stored, 0 when the statement is no assignment or names no array.
@@ -64,18 +71,24 @@ class VariableRef {
   explicit VariableRef(std::string name) : name_(std::move(name)) {}
   const std::string& Name() const { return name_; }
   // The variable's index, or -1 while no variable has the name.
+  // A name not found stays missing until a variable is added, so it is looked up again only then.
   int Resolve() {
     if (generation_ != variables.Generation()) {
       generation_ = variables.Generation();
       index_ = -1;
+      missingAt_ = -1;
     }
-    if (index_ < 0) index_ = variables.Find(name_);
+    if (index_ < 0 && missingAt_ != variables.Count()) {
+      index_ = variables.Find(name_);
+      missingAt_ = variables.Count();
+    }
     return index_;
   }
 
  private:
   std::string name_;
   int index_ = -1;
+  int missingAt_ = -1;  // the variable count when the name was last looked up
   uint32_t generation_ = 0;
 };
 
