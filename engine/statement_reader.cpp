@@ -68,7 +68,7 @@ BlockBounds BlockOf(std::string_view text, Position p) {
 }
 
 // After a block's last statement the executor goes to the position after its `}` and dispatches the
-// statement there whatever it is, so that position is visited too.
+// statement there whatever it is, so that position is visited too; so is the `}` a call returns to.
 void VisitStatements(std::string_view text, Position open, const std::function<void(const StatementShape&)>& visit) {
   const Position textEnd = static_cast<Position>(text.size());
   std::vector<Position> ends{FindBlockEnd(text, open)};
@@ -86,6 +86,10 @@ void VisitStatements(std::string_view text, Position open, const std::function<v
       }
     }
     p = NextStatement(text, p);
+    // A call returns to the statement after it, even where that is its block's `}`.
+    if (statement.keyword == Keyword::kCall && !statement.blockEnd && p >= ends.back() && p < textEnd) {
+      visit(ReadStatement(text, p));
+    }
     if (p >= ends.back()) {
       p = ends.back() + 1;
       ends.pop_back();

@@ -48,8 +48,9 @@ struct BlockBounds {
 BlockBounds BlockOf(std::string_view text, Position p);
 
 // Visits, in text order, every statement position the executor can reach when it runs the block
-// whose `{` is at `open`: each statement, the blocks of `loop` and `if` statements, and the positions
-// just after an inner block's `}`, where the executor goes on (a copy that then starts with `}`).
+// whose `{` is at `open`: each statement, the blocks of `loop` and `if` statements, the positions
+// just after an inner block's `}`, where the executor goes on (a copy that then starts with `}`), and
+// the `}` a `call` at the end of a block returns to. A position may be visited more than once.
 void VisitStatements(std::string_view text, Position open, const std::function<void(const StatementShape&)>& visit);
 
 }  // namespace rokuro

@@ -161,9 +161,10 @@ class Checker {
       if (copied > ownText.size()) detail += ", counting the '}' copied with it";
       Report(at, Problem::kStatementTooLong, std::move(detail));
     }
+    // The run-time calls wherever the statement's name is `call`, also in a copy that runs on.
+    if (CommandName(ownText) == "call") CheckCall(own, TextArg(ArgumentString(ownText), 0));
     if (!inBody) return;
     CheckTokens(own, statement.stop);
-    if (CommandName(ownText) == "call") CheckCall(own, TextArg(ArgumentString(ownText), 0));
   }
 
   // `name=...;` or `name(row,column)=...;`: a `=` outside quoted text and parentheses.
