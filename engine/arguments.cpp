@@ -1,12 +1,11 @@
-// Splitting argument strings into pieces and evaluating them.
+// Evaluating argument pieces. The argument string a command was handed is read once (its form is
+// kept with the statement); any other string is read for the one use.
 #include "arguments.h"
 
 #include <cmath>
 
 #include "engine_state.h"
-#include "error_number.h"
-#include "evaluator.h"
-#include "limits.h"
+#include "expression.h"
 
 namespace rokuro {
 
@@ -14,81 +13,18 @@ std::string ResolvedTextArg(Window* window, std::string_view args, int n) {
   return engine.host->ResolveText(window, TextArg(args, n));
 }
 
-int32_t ToInt32(double value) {
-  if (!(std::fabs(value) < 9223372036854775808.0)) return 0;
-  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(value))));
-}
-
-// Pieces split at commas where the parenthesis depth, counted from the start of the string, is 0.
-// Quoted text is not recognised here: its commas and parentheses count like any other.
-std::string_view ArgumentPiece(std::string_view args, int n) {
-  int depth = 0;
-  int piece = 0;
-  size_t start = 0;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const char c = args[i];
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
-    if (c == ',' && depth == 0) {
-      if (piece == n) return args.substr(start, i - start);
-      ++piece;
-      start = i + 1;
-    }
-  }
-  if (piece == n) return args.substr(start);
-  // A command that asks for more pieces than the string holds gets empty pieces: each is 0.
-  return {};
-}
-
-namespace {
-
-double EvaluatePiece(Window* window, std::string_view piece) {
-  if (piece.size() >= static_cast<size_t>(kPieceSize)) {
-    SetError(kErrTooLong);
-    return 0;
-  }
-  return Evaluate(window, piece);
-}
-
-}  // namespace
-
 void IntArgs(Window* window, std::string_view args, int first, int last, int32_t* out) {
-  for (int n = first; n <= last; ++n) out[n] = ToInt32(EvaluatePiece(window, ArgumentPiece(args, n)));
+  if (ArgumentForm* form = HandedForm(args)) {
+    for (int n = first; n <= last; ++n) out[n] = ToInt32(form->Piece(window, n));
+    return;
+  }
+  ArgumentForm form(args);
+  for (int n = first; n <= last; ++n) out[n] = ToInt32(form.Piece(window, n));
 }
 
 double RealArg(Window* window, std::string_view args, int n) {
-  return EvaluatePiece(window, ArgumentPiece(args, n));
-}
-
-// Commas separate text arguments while no `(` is open; a `)` closes any number of them. Quoted
-// text before piece n is not skipped, so its commas count.
-std::string_view TextArg(std::string_view args, int n) {
-  const size_t size = args.size();
-  bool inParentheses = false;
-  int piece = 0;
-  size_t i = 0;
-  auto step = [&](size_t at) { return IsLeadByte(static_cast<unsigned char>(args[at])) ? at + 2 : at + 1; };
-  while (i < size && piece < n) {
-    const char c = args[i];
-    if (c == '(') inParentheses = true;
-    if (c == ')') inParentheses = false;
-    if (c == ',' && !inParentheses) ++piece;
-    i = step(i);
-  }
-  if (piece < n) return {};
-  for (; i < size; i = step(i)) {
-    const char c = args[i];
-    if (c == '(') inParentheses = true;
-    if (c == ')') inParentheses = false;
-    if (c == ',' && !inParentheses) return {};
-    if (c == '"') {
-      const size_t open = i + 1;
-      size_t close = open;
-      while (close < size && args[close] != '"') close = step(close);
-      return args.substr(open, std::min(close, size) - open);
-    }
-  }
-  return {};
+  if (ArgumentForm* form = HandedForm(args)) return form->Piece(window, n);
+  return ArgumentForm(args).Piece(window, n);
 }
 
 }  // namespace rokuro

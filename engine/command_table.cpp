@@ -3,6 +3,15 @@
 
 namespace rokuro {
 
+namespace {
+
+uint32_t NextGeneration() {
+  static uint32_t generation = 0;
+  return ++generation;
+}
+
+}  // namespace
+
 CommandTable runCommands;
 CommandTable createCommands;
 CommandTable dialogCreateCommands;
@@ -11,8 +20,16 @@ namespace {
 std::vector<CommandRow> registeredRows;
 }  // namespace
 
+CommandTable::CommandTable() : generation_(NextGeneration()) {}
+
 void CommandTable::Register(std::span<const CommandEntry> entries) {
   for (const CommandEntry& entry : entries) entries_.insert_or_assign(entry.name, entry);
+  generation_ = NextGeneration();
+}
+
+void CommandTable::Clear() {
+  entries_.clear();
+  generation_ = NextGeneration();
 }
 
 CommandHandler CommandTable::Find(std::string_view name, CommandUse use) const {

@@ -30,12 +30,16 @@ struct CommandEntry {
 
 class CommandTable {
  public:
+  CommandTable();
   void Register(std::span<const CommandEntry> entries);
   // The handler for a name used in the given way, or nullptr.
   CommandHandler Find(std::string_view name, CommandUse use) const;
-  void Clear() { entries_.clear(); }
+  void Clear();
+  // Changes with every change of any table, so that a handler kept from a lookup is known to be stale.
+  uint32_t Generation() const { return generation_; }
 
  private:
+  uint32_t generation_;
   struct Hash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

@@ -2,37 +2,39 @@
 // first `(` is a command name always runs that command.
 #include "dispatcher.h"
 
-#include "command_table.h"
 #include "engine_state.h"
 #include "error_number.h"
-#include "variable_store.h"
+#include "expression.h"
+#include "vector_state.h"
 
 namespace rokuro {
 
-DispatchCode Dispatch(Window* window, Position p, Statement& statement) {
-  statement.name = statement.args = {};
-  if (!StatementText(p, statement.text)) {
+DispatchCode Dispatch(Window* window, StatementRecord& statement, const DispatchPlace& place) {
+  const StatementShape& shape = statement.Shape();
+  if (shape.tooLong) {
     SetError(kErrTooLong);
     return kDone;
   }
-  statement.name = CommandName(statement.text.View());
-  statement.args = ArgumentString(statement.text.View());
-  if (statement.name.empty()) return kDone;  // `;` alone, or a statement that starts with `(`
+  if (shape.name.empty()) return kDone;  // `;` alone, or a statement that starts with `(`
 
-  if (const CommandHandler handler = runCommands.Find(statement.name, kStatement)) {
-    handler(window, statement.args);
+  if (const CommandHandler handler = statement.Handler(*place.commands)) {
+    const HandOver handOver(statement.Arguments());
+    handler(window, shape.args);
+    ClearUpperVectorState();
     return kDone;
   }
-  if (engine.script.At(p) == '}') return kDone;  // a block end: the executor takes over
+  if (shape.blockEnd) return kDone;  // a block end: the executor takes over
 
-  const std::string_view name = statement.name;
-  if (name == "loop") return kLoop;
-  if (name == "return") return kReturn;
-  if (name == "call") return kCall;
-  if (name == "if") return kIf;
-  if (name == "end") return kEnd;
+  switch (shape.keyword) {
+    case Keyword::kLoop: return kLoop;
+    case Keyword::kIf: return kIf;
+    case Keyword::kReturn: if (!place.create) return kReturn; break;
+    case Keyword::kCall: if (!place.create) return kCall; break;
+    case Keyword::kEnd: if (!place.create) return kEnd; break;
+    case Keyword::kNone: break;
+  }
 
-  if (Assign(window, p) == 0 && !ErrorPending()) SetError(kErrBadStatement);
+  if (Assign(window, statement) == 0 && !ErrorPending()) SetError(kErrBadStatement);
   return kDone;
 }
 

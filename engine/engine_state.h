@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "host_interface.h"
@@ -26,13 +27,20 @@ struct CloseGuards {
   bool dialog = false;  // set while a dialog box is open
 };
 
+class ScriptProgram;
+class ArgumentForm;
+
 struct EngineState {
   ScriptText script;
+  std::shared_ptr<ScriptProgram> program;  // what was read from the script; see CurrentProgram
+  ArgumentForm* handedArguments = nullptr;  // the form of the argument text last handed to a command
   uint8_t errorNumber = 0;
   double valueResult = 0;  // left by the last value function
   SystemValues system;
   CloseGuards guards;
   HostInterface* host = nullptr;  // never null once ResetEngine has run
+  // Called with the position of every statement the executor dispatches (for authors' tools and tests).
+  void (*dispatchObserver)(Position) = nullptr;
 };
 
 extern EngineState engine;

@@ -1,4 +1,4 @@
-// The expression evaluator: every number of the language comes out of it, read from text each time.
+// The expression evaluator: every number of the language comes out of it.
 #pragma once
 
 #include <cmath>
@@ -26,6 +26,7 @@ int EvaluateCondition(Window* window, std::string_view text);
 inline double RoundToSingle(double value) {
   constexpr double kMax = 3.4028234663852886e38;          // largest single value
   constexpr double kOverflow = 3.4028235677973366e38;     // kMax plus half a unit in the last place
+  if (std::fabs(value) <= kMax) return static_cast<float>(value);  // nearly always: one test
   if (value >= kOverflow) return HUGE_VAL;
   if (value <= -kOverflow) return -HUGE_VAL;
   if (value > kMax) return kMax;

@@ -1,16 +1,23 @@
 // Blocks: entry 0 of the stack is the section body; loops, `if` blocks and calls push more. A block
 // ends when the statement scan reaches its closing `}`; a loop block then starts its next turn.
+//
+// The CREATE pass walks the same way with three differences of its own: a pending error is reported
+// before anything runs, a block statement is checked for room on the stack before its `{` is looked
+// for, and the walk stops once a plain statement leaves it at or past the section's `}`.
 #include "executor.h"
 
+#include <memory>
 #include <string>
 
 #include "arguments.h"
+#include "command_table.h"
 #include "dispatcher.h"
 #include "engine_state.h"
 #include "error_number.h"
-#include "evaluator.h"
 #include "limits.h"
+#include "script_program.h"
 #include "texts.h"
+#include "vector_state.h"
 
 namespace rokuro {
 
@@ -29,13 +36,18 @@ struct OpenCall {
 };
 
 struct Run {
+  Run(Window* w, const DispatchPlace& where, std::shared_ptr<ScriptProgram> read, std::string_view name)
+      : window(w), place(where), program(std::move(read)), section(name) {}
+
   Window* window;
+  DispatchPlace place;
+  std::shared_ptr<ScriptProgram> program;  // kept for the whole run
+  std::string_view section;                // the section the run started with
   Block blocks[kBlockStackSize];
   int top = -1;
   OpenCall calls[kBlockStackSize];
   int openCalls = 0;
-  Statement statement;
-  std::string_view section;  // the section the run started with
+  StatementRecord* statement = nullptr;  // the statement last dispatched
 
   bool Push(Position bodyStart, Position blockEnd, Position resume, int32_t count) {
     if (top + 1 == kBlockStackSize) {
@@ -45,101 +57,122 @@ struct Run {
     blocks[++top] = {bodyStart, blockEnd, resume, count};
     return true;
   }
-  // Pushes the block of the `loop` or `if` statement at p. A statement without `{` is refused.
-  bool PushBlockOf(Position p, int32_t count) {
-    const Position open = FindBlockStart(p);
-    if (open >= engine.script.End()) {
+  // Pushes the block of the current `loop` or `if` statement. A statement without `{` is refused.
+  bool PushBlock(int32_t count) {
+    if (place.create && top + 1 == kBlockStackSize) {
+      SetError(kErrBlockDepth);
+      return false;
+    }
+    const BlockBounds& block = statement->Block();
+    if (block.open >= program->End()) {
       SetError(kErrMalformed);
       return false;
     }
-    const Position end = FindBlockEnd(open);
-    return Push(open + 1, end, end + 1, count);
+    return Push(block.open + 1, block.end, block.end + 1, count);
   }
   std::string_view CurrentSection() const { return openCalls ? calls[openCalls - 1].section : section; }
+  // Reports a pending failure at the statement last dispatched; false when all is well.
+  bool Failed() const {
+    if (!ErrorPending()) return false;
+    engine.host->StatementFailed(engine.errorNumber, CurrentSection(), statement->Shape().text);
+    return true;
+  }
 };
 
 // The name of the section whose `{` is at p: the bytes back to the previous `}` or the text start.
-std::string_view SectionNameBefore(Position p) {
-  const std::string_view text = engine.script.View();
+std::string_view SectionNameBefore(std::string_view text, Position p) {
   const size_t brace = text.rfind('}', p > 0 ? p - 1 : 0);
   const size_t start = brace == std::string_view::npos || p == 0 ? 0 : brace + 1;
   return text.substr(start, p - start);
 }
 
 Position Execute(Run& run, Position p) {
-  run.Push(p + 1, FindBlockEnd(p), FindBlockEnd(p) + 1, 1);
-  if (ErrorPending()) return p;  // no statement runs while an earlier failure is pending
+  ScriptProgram& program = *run.program;
+  const Position sectionEnd = program.BlockEnd(p);
+  run.Push(p + 1, sectionEnd, sectionEnd + 1, 1);
   Position current = p + 1;
-  auto failed = [&] {
-    if (!ErrorPending()) return false;
-    engine.host->StatementFailed(engine.errorNumber, run.CurrentSection(), run.statement.text.View());
-    return true;
-  };
+  if (ErrorPending()) {  // no statement runs while an earlier failure is pending
+    if (run.place.create) {
+      run.statement = &program.At(current);
+      run.Failed();
+    }
+    return p;
+  }
+  // After a plain statement: the CREATE pass ends where its section ends.
+  auto leftCreate = [&] { return run.place.create && current >= sectionEnd; };
 
   while (true) {
     if (run.blocks[run.top].count <= 0) {
       current = run.blocks[run.top].resume;
       --run.top;
     }
-    const DispatchCode code = Dispatch(run.window, current, run.statement);
-    if (failed()) return current;
+    StatementRecord& statement = program.At(current);
+    run.statement = &statement;
+    if (engine.dispatchObserver) engine.dispatchObserver(current);
+    const DispatchCode code = Dispatch(run.window, statement, run.place);
+    if (run.Failed()) return current;
 
     switch (code) {
       case kDone: {
-        current = NextStatement(current);
+        current = statement.Next();
         Block& block = run.blocks[run.top];
-        if (current < block.blockEnd) break;
+        if (current < block.blockEnd) {
+          if (leftCreate()) return current;
+          break;
+        }
         if (block.count > 1) {
           --block.count;
           current = block.bodyStart;
+          if (leftCreate()) return current;
           break;
         }
         if (run.openCalls && run.calls[run.openCalls - 1].block == run.top) --run.openCalls;
         current = block.resume;
         if (--run.top < 0) return current;  // the section has finished
+        if (leftCreate()) return current;
         break;
       }
       case kLoop: {
-        int32_t count = 0;
-        IntArgs(run.window, run.statement.args, 0, 0, &count);
-        if (failed()) return current;
-        if (!run.PushBlockOf(current, count)) {
-          failed();
+        const int32_t count = ToInt32(statement.Arguments().Piece(run.window, 0));
+        if (run.Failed()) return current;
+        if (!run.PushBlock(count)) {
+          run.Failed();
           return current;
         }
         current = run.blocks[run.top].bodyStart;
         break;
       }
       case kIf: {
-        const int holds = EvaluateCondition(run.window, run.statement.args);
-        if (failed()) return current;
+        const int holds = statement.Arguments().Condition(run.window);
+        if (run.Failed()) return current;
         if (holds) {
-          if (!run.PushBlockOf(current, 1)) {
-            failed();
+          if (!run.PushBlock(1)) {
+            run.Failed();
             return current;
           }
           current = run.blocks[run.top].bodyStart;
         } else {
-          const Position open = FindBlockStart(current);
-          if (open >= engine.script.End()) {
+          const BlockBounds& block = statement.Block();
+          if (block.open >= program.End()) {
             SetError(kErrMalformed);
-            failed();
+            run.Failed();
             return current;
           }
-          current = FindBlockEnd(open) + 1;
+          current = block.end + 1;
         }
         break;
       }
       case kCall: {
-        const std::string_view name = TextArg(run.statement.args, 0);
-        const Position section = FindSection(name);
-        if (failed()) return current;
-        if (!run.Push(section + 1, FindBlockEnd(section), NextStatement(current), 1)) {
-          failed();
+        const std::optional<Position> section = statement.CalledSection(program);
+        if (!section) SetError(kErrSectionNotFound);
+        if (run.Failed()) return current;
+        if (!run.Push(*section + 1, program.BlockEnd(*section), statement.Next(), 1)) {
+          run.Failed();
           return current;
         }
-        run.calls[run.openCalls++] = {run.top, engine.script.View().substr(section - name.size(), name.size())};
-        current = section + 1;
+        const size_t nameSize = TextArg(statement.Shape().args, 0).size();
+        run.calls[run.openCalls++] = {run.top, program.Text().substr(*section - nameSize, nameSize)};
+        current = *section + 1;
         break;
       }
       case kReturn: {
@@ -160,22 +193,25 @@ Position Execute(Run& run, Position p) {
   }
 }
 
-Position ExecuteNamed(Window* window, Position p, std::string_view name) {
-  Run run;
-  run.window = window;
-  run.section = name;
+Position ExecuteNamed(Window* window, Position p, std::string_view name, const DispatchPlace& place,
+                      std::shared_ptr<ScriptProgram> program) {
+  ClearUpperVectorState();
+  Run run(window, place, std::move(program), name);
   return Execute(run, p);
 }
 
 void RunSectionAs(Window* window, std::string_view name, std::string_view event, TimerId timer, bool& closeGuard) {
-  const Position p = FindSection(name);
+  std::shared_ptr<ScriptProgram> program = CurrentProgramShared();
+  const std::optional<Position> section = program->Section(name);
+  if (!section) SetError(kErrSectionNotFound);
+  // Also when an earlier failed `call` left its error pending: the event then runs nothing.
   if (engine.errorNumber == kErrSectionNotFound) {
     if (event == "CLOSE") closeGuard = false;
     SetError(kNoError);
     return;
   }
   engine.host->SectionStarted(name);
-  ExecuteNamed(window, p, name);
+  ExecuteNamed(window, *section, name, {&runCommands, false}, std::move(program));
   if (!ErrorPending()) return;
   engine.host->StopTimer(window, timer);
   engine.host->CloseOpenFile();
@@ -186,7 +222,18 @@ void RunSectionAs(Window* window, std::string_view name, std::string_view event,
 
 }  // namespace
 
-Position ExecuteSection(Window* window, Position p) { return ExecuteNamed(window, p, SectionNameBefore(p)); }
+Position FindSection(std::string_view name) {
+  ScriptProgram& program = CurrentProgram();
+  if (const std::optional<Position> section = program.Section(name)) return *section;
+  SetError(kErrSectionNotFound);
+  return program.End();
+}
+
+Position ExecuteSection(Window* window, Position p) {
+  std::shared_ptr<ScriptProgram> program = CurrentProgramShared();
+  const std::string_view name = SectionNameBefore(program->Text(), p);
+  return ExecuteNamed(window, p, name, {&runCommands, false}, std::move(program));
+}
 
 void RunSection(Window* window, std::string_view name) {
   RunSectionAs(window, name, name, kMainTimer, engine.guards.main);
@@ -197,6 +244,10 @@ void RunDialogSection(Window* window, std::string_view dialogName, std::string_v
   name.reserve(dialogName.size() + event.size());
   name.append(dialogName).append(event);
   RunSectionAs(window, name, event, kDialogTimer, engine.guards.dialog);
+}
+
+void RunCreateSection(Position p, const CommandTable& table, std::string_view sectionName) {
+  ExecuteNamed(nullptr, p, sectionName, {&table, true}, CurrentProgramShared());
 }
 
 }  // namespace rokuro

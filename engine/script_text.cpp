@@ -1,11 +1,8 @@
-// Section lookup and the brace and statement scanners.
+// Section lookup, the brace and statement scanners, and the outline of a text.
 #include "script_text.h"
 
-#include <algorithm>
 #include <cstring>
 
-#include "engine_state.h"
-#include "error_number.h"
 #include "limits.h"
 
 namespace rokuro {
@@ -14,31 +11,60 @@ static_assert(StatementBuffer::kCapacity == kStatementSize - 1);
 
 void ScriptText::Assign(std::string text) {
   text.resize(std::strlen(text.c_str()));
-  bytes_ = std::move(text);
+  bytes_ = std::make_shared<const std::string>(std::move(text));
 }
 
 namespace {
 
-const ScriptText& Text() { return engine.script; }
+Position EndOf(std::string_view text) { return static_cast<Position>(text.size()); }
 
-// Steps one character: a lead byte takes its trail byte with it.
-Position Step(Position p) { return IsLeadByte(Text().At(p)) ? p + 2 : p + 1; }
+}  // namespace
 
-// From the `"` at p to the position just after its closing `"` (or the end of the text).
-Position SkipQuoted(Position p) {
-  const Position end = Text().End();
-  for (p = p + 1; p < end; p = Step(p)) {
-    if (Text().At(p) == '"') return p + 1;
+Position SkipQuoted(std::string_view text, Position p) {
+  const Position end = EndOf(text);
+  for (p = p + 1; p < end; p = Step(text, p)) {
+    if (text[p] == '"') return p + 1;
   }
   return end;
 }
 
-}  // namespace
+Position FindBlockStart(std::string_view text, Position p) {
+  const Position end = EndOf(text);
+  while (p < end) {
+    const unsigned char c = ByteAt(text, p);
+    if (c == '{') return p;
+    p = c == '"' ? SkipQuoted(text, p) : Step(text, p);
+  }
+  return end;
+}
 
-// Candidates are the start of the text and every position after a run of `}` bytes; quoted text is
-// not skipped here, so a `}` inside quotes makes a candidate too, which the name test then refuses.
-Position FindSection(std::string_view name) {
-  const std::string_view text = Text().View();
+Position FindBlockEnd(std::string_view text, Position p) {
+  const Position end = EndOf(text);
+  int depth = 0;
+  while (p < end) {
+    const unsigned char c = ByteAt(text, p);
+    if (c == '"') {
+      p = SkipQuoted(text, p);
+      continue;
+    }
+    if (c == '{') ++depth;
+    if (c == '}' && --depth == 0) return p;
+    p = Step(text, p);
+  }
+  return end;
+}
+
+Position NextStatement(std::string_view text, Position p) {
+  const Position end = EndOf(text);
+  while (p < end) {
+    const unsigned char c = ByteAt(text, p);
+    if (c == ';') return p + 1;
+    p = c == '"' ? SkipQuoted(text, p) : Step(text, p);
+  }
+  return end;
+}
+
+std::optional<Position> FindSection(std::string_view text, std::string_view name) {
   size_t candidate = 0;
   while (true) {
     if (text.substr(candidate).starts_with(name) && candidate + name.size() < text.size() &&
@@ -50,74 +76,32 @@ Position FindSection(std::string_view name) {
     candidate = text.find_first_not_of('}', brace);
     if (candidate == std::string_view::npos) break;
   }
-  SetError(kErrSectionNotFound);
-  return Text().End();
+  return std::nullopt;
 }
 
-Position FindBlockStart(Position p) {
-  const Position end = Text().End();
-  while (p < end) {
-    const unsigned char c = Text().At(p);
-    if (c == '{') return p;
-    p = c == '"' ? SkipQuoted(p) : Step(p);
-  }
-  return end;
-}
-
-Position FindBlockEnd(Position p) {
-  const Position end = Text().End();
-  int depth = 0;
-  while (p < end) {
-    const unsigned char c = Text().At(p);
-    if (c == '"') {
-      p = SkipQuoted(p);
-      continue;
-    }
-    if (c == '{') ++depth;
-    if (c == '}' && --depth == 0) return p;
-    p = Step(p);
-  }
-  return end;
-}
-
-Position NextStatement(Position p) {
-  const Position end = Text().End();
-  while (p < end) {
-    const unsigned char c = Text().At(p);
-    if (c == ';') return p + 1;
-    p = c == '"' ? SkipQuoted(p) : Step(p);
-  }
-  return end;
-}
-
-bool StatementText(Position p, StatementBuffer& out) {
-  out.length = 0;
+// Quoted text is taken whole; a `"` that is the trail byte of a double-byte character opens nothing,
+// as the trail byte is copied with its lead byte.
+Position StatementStop(std::string_view text, Position p) {
   bool inQuotes = false;
-  for (;; ++p) {
-    const unsigned char c = Text().At(p);
-    if (c == 0 || (!inQuotes && (c == ';' || c == '{'))) break;
+  while (true) {
+    const unsigned char c = ByteAt(text, p);
+    if (c == 0 || (!inQuotes && (c == ';' || c == '{'))) return p;
     if (c == '"') inQuotes = !inQuotes;
-    if (out.length == StatementBuffer::kCapacity) {
-      out.bytes[out.length] = 0;
-      return false;
-    }
-    out.bytes[out.length++] = static_cast<char>(c);
-    // A trail byte is copied with its lead byte so that it is never taken for a special character.
-    if (IsLeadByte(c) && Text().At(p + 1) != 0) {
-      if (out.length == StatementBuffer::kCapacity) {
-        out.bytes[out.length] = 0;
-        return false;
-      }
-      out.bytes[out.length++] = static_cast<char>(Text().At(++p));
-    }
+    p = IsLeadByte(c) && ByteAt(text, p + 1) != 0 ? p + 2 : p + 1;
   }
-  out.bytes[out.length] = 0;
-  return true;
 }
 
-std::string_view CommandName(std::string_view statement) {
-  return statement.substr(0, statement.find('('));
+bool StatementText(std::string_view text, Position p, StatementBuffer& out) {
+  const Position stop = StatementStop(text, p);
+  const Position length = p < 0 ? 0 : stop - p;  // before the text every byte reads as NUL
+  const bool fits = length <= StatementBuffer::kCapacity;
+  out.length = fits ? length : StatementBuffer::kCapacity;
+  if (out.length > 0) std::memcpy(out.bytes, text.data() + p, static_cast<size_t>(out.length));
+  out.bytes[out.length] = 0;
+  return fits;
 }
+
+std::string_view CommandName(std::string_view statement) { return statement.substr(0, statement.find('(')); }
 
 std::string_view ArgumentString(std::string_view statement) {
   const size_t open = statement.find('(');
@@ -134,5 +118,36 @@ std::string_view ArgumentString(std::string_view statement) {
   return args;
 }
 
-}  // namespace rokuro
+ScriptOutline ReadOutline(std::string_view text) {
+  ScriptOutline outline;
+  std::vector<Position> open;
+  Position nameStart = 0;
+  const Position end = EndOf(text);
+  for (Position p = 0; p < end;) {
+    const unsigned char c = ByteAt(text, p);
+    if (c == '"') {
+      p = SkipQuoted(text, p);
+      continue;
+    }
+    if (c == '{') {
+      if (open.empty()) outline.sections.push_back({text.substr(nameStart, p - nameStart), p, end});
+      open.push_back(p);
+    } else if (c == '}') {
+      if (open.empty()) {
+        outline.unmatchedCloses.push_back(p);
+        nameStart = p + 1;
+      } else {
+        open.pop_back();
+        if (open.empty()) {
+          outline.sections.back().end = p;
+          nameStart = p + 1;
+        }
+      }
+    }
+    p = Step(text, p);
+  }
+  outline.unclosedOpens = std::move(open);
+  return outline;
+}
 
+}  // namespace rokuro

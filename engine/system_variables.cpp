@@ -16,33 +16,64 @@ std::tm LocalTime() {
   return local;
 }
 
+struct Named {
+  std::string_view name;
+  SystemVariable variable;
+};
+
+const Named kNames[] = {
+    {"MOUSE_X", SystemVariable::kMouseX}, {"MOUSE_Y", SystemVariable::kMouseY}, {"WIN_X", SystemVariable::kWinX},
+    {"WIN_Y", SystemVariable::kWinY},     {"WIN_L", SystemVariable::kWinL},     {"WIN_T", SystemVariable::kWinT},
+    {"SCR_X", SystemVariable::kScrX},     {"SCR_Y", SystemVariable::kScrY},     {"SCROLL_H", SystemVariable::kScrollH},
+    {"SCROLL_V", SystemVariable::kScrollV}, {"KEY", SystemVariable::kKey},      {"ASC", SystemVariable::kAsc},
+    {"ANSWER", SystemVariable::kAnswer},  {"PI", SystemVariable::kPi},          {"YEAR", SystemVariable::kYear},
+    {"MONTH", SystemVariable::kMonth},    {"DAY", SystemVariable::kDay},        {"HOUR", SystemVariable::kHour},
+    {"MIN", SystemVariable::kMin},        {"SEC", SystemVariable::kSec},
+};
+
 }  // namespace
 
-bool ReadSystemVariable(std::string_view token, double& value) {
+SystemVariable SystemVariableNamed(std::string_view token) {
   // Every name is upper case; anything else is no system variable.
-  if (token.empty() || token[0] < 'A' || token[0] > 'Z') return false;
+  if (token.empty() || token[0] < 'A' || token[0] > 'Z') return SystemVariable::kNone;
+  for (const Named& named : kNames) {
+    if (named.name == token) return named.variable;
+  }
+  return SystemVariable::kNone;
+}
+
+double SystemVariableValue(SystemVariable variable) {
   const SystemValues& s = engine.system;
-  if (token == "MOUSE_X") value = s.mouseX;
-  else if (token == "MOUSE_Y") value = s.mouseY;
-  else if (token == "WIN_X") value = s.winX;
-  else if (token == "WIN_Y") value = s.winY;
-  else if (token == "WIN_L") value = s.winL;
-  else if (token == "WIN_T") value = s.winT;
-  else if (token == "SCR_X") value = s.scrX;
-  else if (token == "SCR_Y") value = s.scrY;
-  else if (token == "SCROLL_H") value = s.scrollH;
-  else if (token == "SCROLL_V") value = s.scrollV;
-  else if (token == "KEY") value = s.key;
-  else if (token == "ASC") value = s.asc;
-  else if (token == "ANSWER") value = s.answer;
-  else if (token == "PI") value = 3.14159265359;
-  else if (token == "YEAR") value = LocalTime().tm_year + 1900;
-  else if (token == "MONTH") value = LocalTime().tm_mon + 1;
-  else if (token == "DAY") value = LocalTime().tm_mday;
-  else if (token == "HOUR") value = LocalTime().tm_hour;
-  else if (token == "MIN") value = LocalTime().tm_min;
-  else if (token == "SEC") value = LocalTime().tm_sec;
-  else return false;
+  switch (variable) {
+    case SystemVariable::kMouseX: return s.mouseX;
+    case SystemVariable::kMouseY: return s.mouseY;
+    case SystemVariable::kWinX: return s.winX;
+    case SystemVariable::kWinY: return s.winY;
+    case SystemVariable::kWinL: return s.winL;
+    case SystemVariable::kWinT: return s.winT;
+    case SystemVariable::kScrX: return s.scrX;
+    case SystemVariable::kScrY: return s.scrY;
+    case SystemVariable::kScrollH: return s.scrollH;
+    case SystemVariable::kScrollV: return s.scrollV;
+    case SystemVariable::kKey: return s.key;
+    case SystemVariable::kAsc: return s.asc;
+    case SystemVariable::kAnswer: return s.answer;
+    case SystemVariable::kPi: return 3.14159265359;
+    case SystemVariable::kYear: return LocalTime().tm_year + 1900;
+    case SystemVariable::kMonth: return LocalTime().tm_mon + 1;
+    case SystemVariable::kDay: return LocalTime().tm_mday;
+    case SystemVariable::kHour: return LocalTime().tm_hour;
+    case SystemVariable::kMin: return LocalTime().tm_min;
+    case SystemVariable::kSec: return LocalTime().tm_sec;
+    case SystemVariable::kNone: break;
+  }
+  return 0;
+}
+
+bool ReadSystemVariable(std::string_view token, double& value) {
+  const SystemVariable variable = SystemVariableNamed(token);
+  if (variable == SystemVariable::kNone) return false;
+  value = SystemVariableValue(variable);
   return true;
 }
 

@@ -10,20 +10,15 @@
 #include "error_number.h"
 #include "evaluator.h"
 #include "limits.h"
+#include "script_program.h"
 
 namespace rokuro {
 
 VariableStore variables;
 
-// A first-byte test before the whole name, as every name of every expression passes through here.
 int VariableStore::Find(std::string_view name) const {
-  const char* pool = namePool_.data();
-  for (int i = 0; i < Count(); ++i) {
-    const char* candidate = pool + nameOffset_[i];
-    if (!name.empty() && candidate[0] != name[0]) continue;
-    if (std::strncmp(candidate, name.data(), name.size()) == 0 && candidate[name.size()] == 0) return i;
-  }
-  return -1;
+  const auto found = index_.find(name);
+  return found == index_.end() ? -1 : found->second;
 }
 
 bool VariableStore::GrowStore(uint32_t slots, std::string_view name) {
@@ -51,79 +46,47 @@ int VariableStore::Append(std::string_view name, uint32_t rows, uint32_t columns
   columns_.push_back(static_cast<uint16_t>(columns));
   firstSlot_.push_back(static_cast<uint16_t>(values_.size()));
   values_.resize(values_.size() + rows * columns, 0.0);
+  index_.emplace(std::string(name), Count() - 1);  // a name already there keeps its first variable
   return Count() - 1;
-}
-
-// An address outside the variable's rows x columns slots would reach another variable or leave
-// the store; it is refused. Addresses inside the variable keep the row-major arithmetic, so a
-// column beyond the shape reaches into the next row as it always has.
-double* VariableStore::Element(int variable, uint32_t row, uint32_t column) {
-  const uint64_t offset = uint64_t{row} * columns_[variable] + column;
-  if (offset >= uint64_t{rows_[variable]} * columns_[variable]) return nullptr;
-  return &values_[firstSlot_[variable] + offset];
 }
 
 std::string_view VariableStore::Name(int variable) const { return namePool_.data() + nameOffset_[variable]; }
 
 void VariableStore::Clear() {
+  index_.clear();
+  ++generation_;
   namePool_.clear();
   values_.clear();
   for (auto* table : {&nameOffset_, &rows_, &columns_, &firstSlot_}) table->clear();
 }
 
-uint32_t ElementIndex(double value) { return static_cast<uint32_t>(ToInt32(value)) & 0xFFFF; }
+int Assign(Window* window, Position p) { return Assign(window, CurrentProgram().At(p)); }
 
-namespace {
-
-// The statement at p up to its `;`, quoted text whole. Returns false (error 8) when it passes the
-// assignment buffer. `equals` is the offset of the last `=` outside quoted text, or npos.
-bool CopyAssignment(Position p, TextBuffer<kAssignmentSize>& out, size_t& equals) {
-  const ScriptText& text = engine.script;
-  bool inQuotes = false;
-  equals = std::string_view::npos;
-  out.length = 0;
-  for (;; ++p) {
-    const unsigned char c = text.At(p);
-    if (c == 0 || (c == ';' && !inQuotes)) break;
-    if (out.length == out.kCapacity) {
-      SetError(kErrTooLong);
-      return false;
-    }
-    if (c == '"') inQuotes = !inQuotes;
-    if (c == '=' && !inQuotes) equals = out.length;
-    out.bytes[out.length++] = static_cast<char>(c);
+// An error inside the expression does not stop the assignment: the value is stored all the same. The
+// target is looked up after the expression (and the element's indexes) are evaluated.
+int Assign(Window* window, StatementRecord& statement) {
+  AssignmentForm& assignment = statement.Assignment();
+  if (assignment.shape.tooLong) {
+    SetError(kErrTooLong);
+    return 0;
   }
-  return true;
-}
+  if (!assignment.shape.isAssignment) return 0;
+  const double value = assignment.expression.Evaluate(window);
 
-}  // namespace
-
-int Assign(Window* window, Position p) {
-  TextBuffer<kAssignmentSize> statement;
-  size_t equals = 0;
-  if (!CopyAssignment(p, statement, equals)) return 0;
-  if (equals == std::string_view::npos || equals == 0) return 0;
-  const std::string_view target = statement.View().substr(0, equals);
-  // An error inside the expression does not stop the assignment: the value is stored all the same.
-  const double value = Evaluate(window, statement.View().substr(equals + 1));
-
-  const size_t open = target.find('(');
-  if (open == std::string_view::npos) {
-    const int variable = variables.Find(target);
+  if (!assignment.shape.element) {
+    const int variable = assignment.target.Resolve();
     if (variable >= 0) {
-      *variables.Element(variable, 0, 0) = value;
+      variables.First(variable) = value;
       return 1;
     }
-    if (!variables.GrowStore(1, target)) return 0;
-    *variables.Element(variables.Append(target, 1, 1), 0, 0) = value;
+    if (!variables.GrowStore(1, assignment.shape.name)) return 0;
+    variables.First(variables.Append(assignment.shape.name, 1, 1)) = value;
     return 1;
   }
 
-  const std::string_view name = target.substr(0, open);
-  const std::string_view index = ArgumentString(target);
-  const uint32_t row = ElementIndex(RealArg(window, index, 0));
-  const uint32_t column = ElementIndex(RealArg(window, index, 1));
-  const int variable = variables.Find(name);
+  const uint32_t row = ElementIndex(assignment.index.Piece(window, 0));
+  const uint32_t column = ElementIndex(assignment.index.Piece(window, 1));
+  const int variable = assignment.target.Resolve();
   if (variable < 0) return 0;  // an element assignment creates no variable
   double* slot = variables.Element(variable, row, column);
   if (!slot) {

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "arguments.h"
 #include "script_text.h"
 #include "window.h"
 
@@ -12,7 +15,8 @@ namespace rokuro {
 
 class VariableStore {
  public:
-  // Index of the first variable with exactly this name, or -1.
+  // Index of the first variable with exactly this name, or -1. Names are looked up by hash; since
+  // no variable is ever removed, an index once found stays that name's until the store is cleared.
   int Find(std::string_view name) const;
   // Makes room for one more variable; false with error 20 when the store cannot grow, which is
   // also the answer when a 16-bit count would pass 65,535.
@@ -21,15 +25,31 @@ class VariableStore {
   int Append(std::string_view name, uint32_t rows, uint32_t columns);
 
   // Slot (row, column) of a variable, or nullptr when the address leaves the variable's own slots.
-  double* Element(int variable, uint32_t row, uint32_t column);
+  // Addresses inside the variable keep the row-major arithmetic, so a column beyond the shape reaches
+  // into the next row as it always has; an address that would reach another variable is refused.
+  double* Element(int variable, uint32_t row, uint32_t column) {
+    const uint64_t offset = uint64_t{row} * columns_[variable] + column;
+    if (offset >= uint64_t{rows_[variable]} * columns_[variable]) return nullptr;
+    return &values_[firstSlot_[variable] + offset];
+  }
   std::string_view Name(int variable) const;
+  // Slot (0, 0), which every variable has.
+  double& First(int variable) { return values_[firstSlot_[variable]]; }
   uint32_t Rows(int variable) const { return rows_[variable]; }
   uint32_t Columns(int variable) const { return columns_[variable]; }
   int Count() const { return static_cast<int>(nameOffset_.size()); }
   uint32_t SlotCount() const { return static_cast<uint32_t>(values_.size()); }
   void Clear();
+  // Changes whenever the store is cleared, so that indexes kept from before are known to be stale.
+  uint32_t Generation() const { return generation_; }
 
  private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, int, Hash, std::equal_to<>> index_;  // first variable of each name
+  uint32_t generation_ = 1;
   std::vector<char> namePool_;  // names, each followed by a NUL
   std::vector<uint16_t> nameOffset_, rows_, columns_, firstSlot_;
   std::vector<double> values_;
@@ -38,11 +58,39 @@ class VariableStore {
 extern VariableStore variables;
 
 // An element index: the value truncated toward zero, then taken modulo 65,536 (-1 is 65,535).
-uint32_t ElementIndex(double value);
+inline uint32_t ElementIndex(double value) { return static_cast<uint32_t>(ToInt32(value)) & 0xFFFF; }
 
 // Assignment statement at p: `name=expression` or `name(row,column)=expression`. 1 when a value was
 // stored, 0 when the statement is no assignment or names no array.
 int Assign(Window* window, Position p);
+
+// A variable name read once: its index, looked up until the variable exists and kept from then on.
+class VariableRef {
+ public:
+  VariableRef() = default;
+  explicit VariableRef(std::string name) : name_(std::move(name)) {}
+  const std::string& Name() const { return name_; }
+  // The variable's index, or -1 while no variable has the name.
+  // A name not found stays missing until a variable is added, so it is looked up again only then.
+  int Resolve() {
+    if (generation_ != variables.Generation()) {
+      generation_ = variables.Generation();
+      index_ = -1;
+      missingAt_ = -1;
+    }
+    if (index_ < 0 && missingAt_ != variables.Count()) {
+      index_ = variables.Find(name_);
+      missingAt_ = variables.Count();
+    }
+    return index_;
+  }
+
+ private:
+  std::string name_;
+  int index_ = -1;
+  int missingAt_ = -1;  // the variable count when the name was last looked up
+  uint32_t generation_ = 0;
+};
 
 // Data("name",rows,columns): declares an array (main window CREATE only).
 void Data(Window* window, std::string_view args);

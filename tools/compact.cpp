@@ -1,6 +1,7 @@
 // Compaction: one pass over the source, character by character, outside or inside quoted text.
 #include "compact.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/script_text.h"
@@ -59,8 +60,10 @@ class Compactor {
     at_ = lineEnd == std::string_view::npos ? source_.size() : lineEnd;
   }
 
+  // A lead byte takes the byte after it, as the run-time's scanners step.
   size_t CharacterWidth() const {
-    return IsLeadByte(static_cast<unsigned char>(source_[at_])) && at_ + 1 < source_.size() ? 2 : 1;
+    const Position at = static_cast<Position>(at_);
+    return std::min(static_cast<size_t>(Step(source_, at) - at), source_.size() - at_);
   }
 
   void Keep() {

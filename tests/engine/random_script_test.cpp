@@ -68,10 +68,10 @@ TEST_F(RandomScriptTest, EveryBlockOfRandomTextRunsToAnEnd) {
     }
     // The scanners and argument splitters on the same text, from every position.
     for (Position p = 0; p <= engine.script.End(); p += 7) {
-      EXPECT_LE(FindBlockEnd(p), engine.script.End());
-      EXPECT_LE(NextStatement(p), engine.script.End());
+      EXPECT_LE(FindBlockEnd(engine.script.View(), p), engine.script.End());
+      EXPECT_LE(NextStatement(engine.script.View(), p), engine.script.End());
       StatementBuffer statement;
-      StatementText(p, statement);
+      StatementText(engine.script.View(), p, statement);
       const std::string_view args = ArgumentString(statement.View());
       int32_t out[4];
       engine.errorNumber = 0;

@@ -23,29 +23,29 @@ TEST_F(ScannerTest, BracesInsideQuotedTextDisturbNothing) {
   const std::string text = R"(A{Rec("}");Rec("{");loop(2){Rec("};{");}}B{Rec(2);})";
   Load(text);
   EXPECT_EQ(FindSection("B"), static_cast<Position>(text.find("B{")) + 1);
-  EXPECT_EQ(FindBlockEnd(1), static_cast<Position>(text.find("}B{")));
-  EXPECT_EQ(FindBlockStart(2), static_cast<Position>(text.find("{Rec(\"};")));
+  EXPECT_EQ(FindBlockEnd(engine.script.View(), 1), static_cast<Position>(text.find("}B{")));
+  EXPECT_EQ(FindBlockStart(engine.script.View(), 2), static_cast<Position>(text.find("{Rec(\"};")));
   Run("A");
   EXPECT_EQ(Recorded(), (std::vector<std::string>{R"("}")", R"("{")", R"("};{")", R"("};{")"}));
 }
 
 TEST_F(ScannerTest, UnbalancedTextStopsAtTheEnd) {
   Load("A{loop(2){x=1;");
-  EXPECT_EQ(FindBlockEnd(1), engine.script.End());
-  EXPECT_EQ(FindBlockStart(5), 9);
+  EXPECT_EQ(FindBlockEnd(engine.script.View(), 1), engine.script.End());
+  EXPECT_EQ(FindBlockStart(engine.script.View(), 5), 9);
   Load("A{\"never closed;");
-  EXPECT_EQ(NextStatement(2), engine.script.End());
-  EXPECT_EQ(FindBlockStart(2), engine.script.End());
-  EXPECT_EQ(NextStatement(engine.script.End() + 100), engine.script.End());
+  EXPECT_EQ(NextStatement(engine.script.View(), 2), engine.script.End());
+  EXPECT_EQ(FindBlockStart(engine.script.View(), 2), engine.script.End());
+  EXPECT_EQ(NextStatement(engine.script.View(), engine.script.End() + 100), engine.script.End());
 }
 
 TEST_F(ScannerTest, TrailBytesAreNeverSpecial) {
   // 0x95 0x7B is one double-byte character whose trail byte is `{`.
   const std::string text = "A{Rec(\"\x95\x7b\");}B{}";
   Load(text);
-  EXPECT_EQ(FindBlockEnd(1), static_cast<Position>(text.find("}B")));
+  EXPECT_EQ(FindBlockEnd(engine.script.View(), 1), static_cast<Position>(text.find("}B")));
   StatementBuffer statement;
-  ASSERT_TRUE(StatementText(2, statement));
+  ASSERT_TRUE(StatementText(engine.script.View(), 2, statement));
   EXPECT_EQ(statement.View(), "Rec(\"\x95\x7b\")");
 }
 
@@ -70,18 +70,18 @@ TEST_F(ScannerTest, StatementSplitsIntoNameAndArguments) {
 TEST_F(ScannerTest, StatementTextStopsAtSemicolonOrBrace) {
   Load("A{SetEditText(\"ID_edit\",\"\tSet3DCenter(400,300,2000) ;\");loop(3){}}");
   StatementBuffer statement;
-  ASSERT_TRUE(StatementText(2, statement));
+  ASSERT_TRUE(StatementText(engine.script.View(), 2, statement));
   EXPECT_EQ(statement.View(), "SetEditText(\"ID_edit\",\"\tSet3DCenter(400,300,2000) ;\")");
   const Position loop = static_cast<Position>(engine.script.View().find("loop"));
-  EXPECT_EQ(NextStatement(2), loop);
-  ASSERT_TRUE(StatementText(loop, statement));
+  EXPECT_EQ(NextStatement(engine.script.View(), 2), loop);
+  ASSERT_TRUE(StatementText(engine.script.View(), loop, statement));
   EXPECT_EQ(statement.View(), "loop(3)");
 }
 
 TEST_F(ScannerTest, OverlongStatementIsRefused) {
   Load("A{x=" + std::string(600, '1') + ";}");
   StatementBuffer statement;
-  EXPECT_FALSE(StatementText(2, statement));
+  EXPECT_FALSE(StatementText(engine.script.View(), 2, statement));
   EXPECT_EQ(statement.length, StatementBuffer::kCapacity);
   Run("A");
   EXPECT_EQ(engine.errorNumber, kErrTooLong);

@@ -1,0 +1,62 @@
+// Splitting argument strings into pieces and reading text arguments.
+#include "argument_text.h"
+
+#include <algorithm>
+
+#include "platform/cp932.h"
+
+namespace rokuro {
+
+// Pieces split at commas where the parenthesis depth, counted from the start of the string, is 0.
+// Quoted text is not recognised here: its commas and parentheses count like any other.
+std::string_view ArgumentPiece(std::string_view args, int n) {
+  int depth = 0;
+  int piece = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const char c = args[i];
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (c == ',' && depth == 0) {
+      if (piece == n) return args.substr(start, i - start);
+      ++piece;
+      start = i + 1;
+    }
+  }
+  if (piece == n) return args.substr(start);
+  // A command that asks for more pieces than the string holds gets empty pieces: each is 0.
+  return {};
+}
+
+// Commas separate text arguments while no `(` is open; a `)` closes any number of them. Quoted
+// text before piece n is not skipped, so its commas count.
+std::string_view TextArg(std::string_view args, int n) {
+  const size_t size = args.size();
+  bool inParentheses = false;
+  int piece = 0;
+  size_t i = 0;
+  auto step = [&](size_t at) { return IsLeadByte(static_cast<unsigned char>(args[at])) ? at + 2 : at + 1; };
+  while (i < size && piece < n) {
+    const char c = args[i];
+    if (c == '(') inParentheses = true;
+    if (c == ')') inParentheses = false;
+    if (c == ',' && !inParentheses) ++piece;
+    i = step(i);
+  }
+  if (piece < n) return {};
+  for (; i < size; i = step(i)) {
+    const char c = args[i];
+    if (c == '(') inParentheses = true;
+    if (c == ')') inParentheses = false;
+    if (c == ',' && !inParentheses) return {};
+    if (c == '"') {
+      const size_t open = i + 1;
+      size_t close = open;
+      while (close < size && args[close] != '"') close = step(close);
+      return args.substr(open, std::min(close, size) - open);
+    }
+  }
+  return {};
+}
+
+}  // namespace rokuro

@@ -1,0 +1,158 @@
+// Expressions, argument strings and conditions read once into the steps the evaluator takes on them.
+//
+// Reading an expression finds its tokens, calls, priorities and the order in which its pairs reduce,
+// and every failure that lies in the text itself (a token or argument text too long, parentheses that
+// never close or leave no reducible pair). Evaluating it then takes the same steps as reading the
+// text would, in the same order, with the same single-precision rounding: names are looked up, value
+// functions run, errors are set, and pairs reduce leftmost first.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command_table.h"
+#include "engine_state.h"
+#include "error_number.h"
+#include "evaluator.h"
+#include "system_variables.h"
+#include "variable_store.h"
+#include "window.h"
+
+namespace rokuro {
+
+class ArgumentForm;
+
+// The decimal number at the start of a token, read as strtod does in the C locale: leading blanks,
+// digits, an optional fraction and an optional exponent written e, E, d or D. Characters after it
+// are ignored. No digits give 0.
+double ReadNumber(std::string_view token);
+
+class Expression {
+ public:
+  explicit Expression(std::string_view text);
+  // An expression that fails with `error` before anything is evaluated: a piece too long to hold.
+  static Expression Failing(uint8_t error);
+
+  double Evaluate(Window* window) {
+    return single_ ? RoundToSingle(Value(operands_.front(), window)) : EvaluateList(window);
+  }
+
+ private:
+  Expression() = default;
+
+  // name(argument): an element of a variable of that name, else a value function.
+  struct Call {
+    VariableRef variable;
+    std::unique_ptr<ArgumentForm> argument;
+    Expression* row = nullptr;     // pieces 0 and 1 of the argument, once it indexes an element
+    Expression* column = nullptr;
+    CommandHandler function = nullptr;
+    uint32_t functionGeneration = 0;  // of the run-time table, when `function` was looked up
+  };
+  struct Operand {
+    enum Kind : uint8_t { kConstant, kSystem, kVariable, kCall } kind = kConstant;
+    uint8_t slot = 0;  // its entry in the operand list
+    SystemVariable system = SystemVariable::kNone;
+    double constant = 0;
+    std::unique_ptr<VariableRef> variable;
+    std::unique_ptr<Call> call;
+  };
+  // Entry a takes (a op b); entry b leaves the list.
+  struct Reduction {
+    uint8_t a, b;
+    char op;
+  };
+
+  void Read(std::string_view text);
+  void AppendToken(std::string_view token, uint8_t slot);
+  void Reduce(const char* ops, const int* priorities, int count);
+  double EvaluateList(Window* window);
+  double CallOrElement(Call& call, Window* window);
+  // Most operands are numbers and variables, so this is inlined into every evaluation.
+  double Value(Operand& operand, Window* window) {
+    switch (operand.kind) {
+      case Operand::kConstant: return operand.constant;
+      case Operand::kSystem: return SystemVariableValue(operand.system);
+      case Operand::kVariable: {
+        const int variable = operand.variable->Resolve();
+        if (variable >= 0) return variables.First(variable);
+        SetError(kErrUndefinedName);
+        return 0;
+      }
+      case Operand::kCall: return CallOrElement(*operand.call, window);
+    }
+    return 0;
+  }
+
+  std::vector<Operand> operands_;
+  std::vector<Reduction> reductions_;
+  uint8_t failure_ = 0;       // the error that ends the evaluation once the operands are taken
+  bool unreducible_ = false;  // the parentheses leave no reducible pair: error 9
+  bool single_ = false;       // one operand and nothing to reduce: its rounded value is the result
+};
+
+// The condition of an `if`: one comparison, split once.
+class ConditionForm {
+ public:
+  explicit ConditionForm(std::string_view text);
+  // 1 when the comparison holds, else 0.
+  int Evaluate(Window* window);
+
+ private:
+  char kind_ = 0;     // = ! > <, or 0 when the text holds no comparison
+  size_t width_ = 0;  // 2 for == != >= <=, 1 for > <
+  bool tooLong_ = false;
+  std::unique_ptr<Expression> left_, right_;
+};
+
+// An argument string (or the argument text of a call) read once, piece by piece as it is used.
+class ArgumentForm {
+ public:
+  explicit ArgumentForm(std::string_view text) : text_(text) {}
+  std::string_view Text() const { return text_; }
+
+  // Piece n evaluated as a real argument: error 8 for a piece too long for its buffer.
+  double Piece(Window* window, int n) { return n < 0 ? 0 : PieceForm(n).Evaluate(window); }
+  // Piece n read as an expression (n from 0).
+  Expression& PieceForm(int n) {
+    return static_cast<size_t>(n) < pieces_.size() && pieces_[n] ? *pieces_[n] : ReadPiece(n);
+  }
+  // The whole text as one expression.
+  double Whole(Window* window) { return (whole_ ? *whole_ : ReadWhole()).Evaluate(window); }
+  // The whole text as an `if` condition.
+  int Condition(Window* window);
+
+ private:
+  Expression& ReadPiece(int n);
+  Expression& ReadWhole();
+
+  std::string_view text_;
+  std::vector<std::unique_ptr<Expression>> pieces_;
+  std::unique_ptr<Expression> whole_;
+  std::unique_ptr<ConditionForm> condition_;
+};
+
+// The form of an argument text the engine has handed to the running command or value function, when
+// `text` is that very text; else nullptr.
+inline ArgumentForm* HandedForm(std::string_view text) {
+  ArgumentForm* form = engine.handedArguments;
+  if (form && form->Text().data() == text.data() && form->Text().size() == text.size()) return form;
+  return nullptr;
+}
+
+// Hands `form` to a command or value function for as long as the object lives.
+class HandOver {
+ public:
+  explicit HandOver(ArgumentForm& form);
+  ~HandOver();
+  HandOver(const HandOver&) = delete;
+  HandOver& operator=(const HandOver&) = delete;
+
+ private:
+  ArgumentForm* saved_;
+};
+
+}  // namespace rokuro

@@ -1,0 +1,123 @@
+// The script as the run-time keeps it: each statement read once, on first use, into everything a later
+// pass needs, and the section and block lookups answered once.
+//
+// The text never changes once a script is loaded, so what a scanner finds at a position is found
+// for good: the statement's bounds and text, its command, keyword and arguments, the block it opens,
+// the assignment it makes with its expression read into steps, and the section a `call` names.
+// Variable names and handlers are looked up again only while they are missing or the tables change.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "command_table.h"
+#include "expression.h"
+#include "statement_reader.h"
+#include "variable_store.h"
+
+namespace rokuro {
+
+// The assignment a statement makes, when it is one.
+struct AssignmentForm {
+  explicit AssignmentForm(const AssignmentShape& read)
+      : shape(read), expression(read.expression), target(std::string(read.name)), index(read.index) {}
+  AssignmentShape shape;
+  Expression expression;
+  VariableRef target;  // the plain variable, or the array of an element
+  ArgumentForm index;  // row and column of an element
+};
+
+class ScriptProgram;
+
+// One statement position of the text.
+class StatementRecord {
+ public:
+  StatementRecord(std::string_view text, Position p);
+
+  const StatementShape& Shape() const { return shape_; }
+  // The statement after this one: just after its `;`.
+  Position Next() const { return next_; }
+  // The handler of the statement's name in `table`, or nullptr.
+  CommandHandler Handler(const CommandTable& table) {
+    if (&table != table_ || table.Generation() != tableGeneration_) {
+      table_ = &table;
+      tableGeneration_ = table.Generation();
+      handler_ = table.Find(shape_.name, kStatement);
+    }
+    return handler_;
+  }
+  ArgumentForm& Arguments() {
+    if (!arguments_) arguments_ = std::make_unique<ArgumentForm>(shape_.args);
+    return *arguments_;
+  }
+  AssignmentForm& Assignment() { return assignment_ ? *assignment_ : ReadAssignment(); }
+  // The block of a `loop` or `if` statement.
+  const BlockBounds& Block() { return block_ ? *block_ : ReadBlock(); }
+  // The `{` of the section a `call` names (text argument 0), or nothing.
+  std::optional<Position> CalledSection(ScriptProgram& program);
+
+ private:
+  AssignmentForm& ReadAssignment();
+  const BlockBounds& ReadBlock();
+
+  std::string_view text_;
+  StatementShape shape_;
+  Position next_;
+  const CommandTable* table_ = nullptr;
+  uint32_t tableGeneration_ = 0;
+  CommandHandler handler_ = nullptr;
+  std::unique_ptr<ArgumentForm> arguments_;
+  std::unique_ptr<AssignmentForm> assignment_;
+  std::optional<BlockBounds> block_;
+  std::optional<std::optional<Position>> calledSection_;
+};
+
+class ScriptProgram {
+ public:
+  explicit ScriptProgram(std::shared_ptr<const std::string> text);
+
+  std::string_view Text() const { return *text_; }
+  const std::string* TextObject() const { return text_.get(); }
+  Position End() const { return static_cast<Position>(text_->size()); }
+
+  // The statement at p, read on first use. Every position at or past the end reads the same empty
+  // statement, and so does every position before the start.
+  StatementRecord& At(Position p) {
+    // Slot 0 serves every position before the start, the last slot every position from the end on.
+    const size_t slot = p < 0 ? 0 : p >= End() ? recordAt_.size() - 1 : static_cast<size_t>(p) + 1;
+    StatementRecord* record = recordAt_[slot];
+    return record ? *record : Read(p, slot);
+  }
+  // The `{` of the first section called `name`, or nothing.
+  std::optional<Position> Section(std::string_view name);
+  // The `}` matching the `{` at p.
+  Position BlockEnd(Position p);
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
+  std::shared_ptr<const std::string> text_;
+  StatementRecord& Read(Position p, size_t slot);
+
+  std::vector<StatementRecord*> recordAt_;  // the record of each position, null before it is read
+  std::deque<StatementRecord> records_;     // never moved, so pointers to them stay good
+  std::unordered_map<std::string, std::optional<Position>, Hash, std::equal_to<>> sections_;
+  std::unordered_map<Position, Position> blockEnds_;
+};
+
+// The program of the current script, made when the script was loaded. The pointer keeps it alive for
+// a run even if another script is loaded meanwhile.
+std::shared_ptr<ScriptProgram> CurrentProgramShared();
+inline ScriptProgram& CurrentProgram() { return *CurrentProgramShared(); }
+
+// Assignment of a statement: as Assign, for a statement already read.
+int Assign(Window* window, StatementRecord& statement);
+
+}  // namespace rokuro

@@ -1,0 +1,100 @@
+// Reading statements and walking blocks the way the executor does, without running anything.
+#include "statement_reader.h"
+
+#include <vector>
+
+#include "limits.h"
+
+namespace rokuro {
+
+namespace {
+
+Keyword KeywordOf(std::string_view name) {
+  if (name == "loop") return Keyword::kLoop;
+  if (name == "if") return Keyword::kIf;
+  if (name == "call") return Keyword::kCall;
+  if (name == "return") return Keyword::kReturn;
+  if (name == "end") return Keyword::kEnd;
+  return Keyword::kNone;
+}
+
+}  // namespace
+
+StatementShape ReadStatement(std::string_view text, Position p) {
+  StatementShape shape;
+  shape.at = p;
+  shape.stop = StatementStop(text, p);
+  const Position length = p < 0 ? 0 : shape.stop - p;
+  shape.tooLong = length > StatementBuffer::kCapacity;
+  if (length > 0) shape.text = text.substr(p, shape.tooLong ? StatementBuffer::kCapacity : length);
+  shape.name = CommandName(shape.text);
+  shape.args = ArgumentString(shape.text);
+  shape.blockEnd = ByteAt(text, p) == '}';
+  shape.keyword = KeywordOf(shape.name);
+  return shape;
+}
+
+AssignmentShape ReadAssignment(std::string_view text, Position p) {
+  AssignmentShape shape;
+  bool inQuotes = false;
+  size_t equals = std::string_view::npos;
+  Position stop = p;
+  for (;; ++stop) {
+    const unsigned char c = ByteAt(text, stop);
+    if (c == 0 || (c == ';' && !inQuotes)) break;
+    if (c == '"') inQuotes = !inQuotes;
+    if (c == '=' && !inQuotes) equals = static_cast<size_t>(stop - p);
+  }
+  if (stop - p > kAssignmentSize - 1) {
+    shape.tooLong = true;
+    return shape;
+  }
+  if (equals == std::string_view::npos || equals == 0) return shape;
+  const std::string_view statement = text.substr(p, stop - p);
+  shape.isAssignment = true;
+  shape.target = statement.substr(0, equals);
+  shape.expression = statement.substr(equals + 1);
+  const size_t open = shape.target.find('(');
+  shape.element = open != std::string_view::npos;
+  shape.name = shape.target.substr(0, open);
+  if (shape.element) shape.index = ArgumentString(shape.target);
+  return shape;
+}
+
+BlockBounds BlockOf(std::string_view text, Position p) {
+  const Position open = FindBlockStart(text, p);
+  if (open >= static_cast<Position>(text.size())) return {open, open};
+  return {open, FindBlockEnd(text, open)};
+}
+
+// After a block's last statement the executor goes to the position after its `}` and dispatches the
+// statement there whatever it is, so that position is visited too; so is the `}` a call returns to.
+void VisitStatements(std::string_view text, Position open, const std::function<void(const StatementShape&)>& visit) {
+  const Position textEnd = static_cast<Position>(text.size());
+  std::vector<Position> ends{FindBlockEnd(text, open)};
+  Position p = open + 1;
+  while (!ends.empty()) {
+    const StatementShape statement = ReadStatement(text, p);
+    visit(statement);
+    const bool block = !statement.blockEnd && (statement.keyword == Keyword::kLoop || statement.keyword == Keyword::kIf);
+    if (block) {
+      const BlockBounds inner = BlockOf(text, p);
+      if (inner.open < textEnd) {
+        ends.push_back(inner.end);
+        p = inner.open + 1;
+        continue;
+      }
+    }
+    p = NextStatement(text, p);
+    // A call returns to the statement after it, even where that is its block's `}`.
+    if (statement.keyword == Keyword::kCall && !statement.blockEnd && p >= ends.back() && p < textEnd) {
+      visit(ReadStatement(text, p));
+    }
+    if (p >= ends.back()) {
+      p = ends.back() + 1;
+      ends.pop_back();
+    }
+  }
+}
+
+}  // namespace rokuro
