@@ -33,6 +33,10 @@ struct EngineState {
   SystemValues system;
   CloseGuards guards;
   HostInterface* host = nullptr;  // never null once ResetEngine has run
+  // A bound for fuzzing only: statements the executor may still dispatch; at 0 every run stops where it
+  // is, as if its section had ended. Negative, as ResetEngine leaves it, is no bound: the run-time
+  // never sets it.
+  int64_t statementBudget = -1;
 };
 
 extern EngineState engine;

@@ -20,8 +20,9 @@ int VariableStore::Find(std::string_view name) const {
   const char* pool = namePool_.data();
   for (int i = 0; i < Count(); ++i) {
     const char* candidate = pool + nameOffset_[i];
-    if (!name.empty() && candidate[0] != name[0]) continue;
-    if (std::strncmp(candidate, name.data(), name.size()) == 0 && candidate[name.size()] == 0) return i;
+    // An empty name may have no bytes at all to compare (a null pointer); it matches an empty name.
+    if (!name.empty() && (candidate[0] != name[0] || std::strncmp(candidate, name.data(), name.size()) != 0)) continue;
+    if (candidate[name.size()] == 0) return i;
   }
   return -1;
 }
