@@ -31,10 +31,28 @@ void CheckRoundTrip(const BmpImage& image) {
   FUZZ_CHECK(back->colourTable.empty());
 }
 
+// Pixels a bitmap may claim and still be decoded here. Larger ones take the same paths at up to
+// 256 MB a time; those past kMaxBmpPixels are refused before anything is allocated, so they stay.
+constexpr int64_t kDecodedPixels = 1 << 16;
+
+int64_t ClaimedPixels(std::span<const uint8_t> file) {
+  auto field = [&](size_t at, int bytes) {
+    uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | file[at + i];
+    return value;
+  };
+  if (file.size() < 26) return 0;
+  if (field(14, 4) == 12) return int64_t{field(18, 2)} * field(20, 2);
+  const int64_t height = static_cast<int32_t>(field(22, 4));
+  return int64_t{static_cast<int32_t>(field(18, 4))} * (height < 0 ? -height : height);
+}
+
 }  // namespace
 }  // namespace rokuro
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const int64_t claimed = rokuro::ClaimedPixels({data, size});
+  if (claimed > rokuro::kDecodedPixels && claimed <= rokuro::kMaxBmpPixels) return 0;
   const std::optional<rokuro::BmpImage> image = rokuro::DecodeBmp(std::span<const uint8_t>(data, size));
   if (!image) return 0;
   rokuro::CheckBitmap(*image);

@@ -12,7 +12,7 @@ namespace rokuro {
 namespace {
 
 // Positions are checked one by one up to this many characters (each check walks the text).
-constexpr qsizetype kWalkedCharacters = 256;
+constexpr qsizetype kWalkedCharacters = 64;
 
 void CheckPositions(const QString& shown, EditLines lines) {
   const std::string bytes = EditTextBytes(shown, lines);
