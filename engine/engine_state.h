@@ -41,6 +41,10 @@ struct EngineState {
   HostInterface* host = nullptr;  // never null once ResetEngine has run
   // Called with the position of every statement the executor dispatches (for authors' tools and tests).
   void (*dispatchObserver)(Position) = nullptr;
+  // A bound for fuzzing only: statements the executor may still dispatch; at 0 every run stops where it
+  // is, as if its section had ended. Negative, as ResetEngine leaves it, is no bound: the run-time
+  // never sets it.
+  int64_t statementBudget = -1;
 };
 
 extern EngineState engine;

@@ -102,6 +102,10 @@ Position Execute(Run& run, Position p) {
   auto leftCreate = [&] { return run.place.create && current >= sectionEnd; };
 
   while (true) {
+    if (engine.statementBudget >= 0) {
+      if (engine.statementBudget == 0) return current;
+      --engine.statementBudget;
+    }
     if (run.blocks[run.top].count <= 0) {
       current = run.blocks[run.top].resume;
       --run.top;

@@ -143,6 +143,11 @@ bool LooksLikeUtf8(std::string_view bytes) {
     for (size_t k = 1; k < width; ++k) {
       if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
     }
+    // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+    const unsigned char second = static_cast<unsigned char>(bytes[i + 1]);
+    if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second > 0x9F) || (c == 0xF0 && second < 0x90) ||
+        (c == 0xF4 && second > 0x8F))
+      return false;
     multiByte = true;
     i += width;
   }

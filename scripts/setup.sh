@@ -8,6 +8,7 @@ packages=(
   libsdl2-mixer-dev fluid-soundfont-gm
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
   xvfb xauth xdotool imagemagick xclip
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds rokuro twice (normal, and with address and undefined-behaviour
-# sanitizers) and runs every test in both builds.
+# sanitizers) and runs every test in both builds; then a short run of every fuzz target and a minute's
+# soak of the editor, so that a regression of either shows here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -24,3 +25,6 @@ ctest --test-dir build --output-on-failure --timeout 300 -j "$jobs"
 build build-sanitize -DROKURO_SANITIZE=ON -DROKURO_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure --timeout 300 -j "$jobs"
+
+scripts/fuzz.sh 15
+scripts/soak.sh 1

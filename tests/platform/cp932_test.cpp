@@ -46,6 +46,10 @@ TEST(Cp932Test, RecognisesUtf8) {
   EXPECT_TRUE(LooksLikeUtf8("保存"));
   EXPECT_FALSE(LooksLikeUtf8("plain ascii"));
   EXPECT_FALSE(LooksLikeUtf8("\x95\xdb\x91\xb6"));
+  // Overlong forms, surrogates and code points past U+10FFFF are no UTF-8.
+  for (const char* invalid : {"\xe0\x80\x80", "\xf0\x80\x80\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) {
+    EXPECT_FALSE(LooksLikeUtf8(invalid)) << invalid;
+  }
 }
 
 }  // namespace

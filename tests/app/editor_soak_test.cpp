@@ -1,0 +1,201 @@
+// Long use of the built-in editor: random but valid user actions, one after another for a given time,
+// with no failure, no error report and resident memory flat once warmed up (leaks are the sanitizer
+// build's to find). ROKURO_SOAK_SECONDS sets the time: a few seconds by default, so that the suite
+// keeps the harness working; scripts/soak.sh runs it for minutes under the sanitizers.
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include "editor_harness.h"
+
+namespace rokuro::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Resident memory of this process in megabytes.
+double ResidentMb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double SoakSeconds() {
+  const char* text = std::getenv("ROKURO_SOAK_SECONDS");
+  return text ? std::atof(text) : 4;
+}
+
+// The copy button's notice is the one message box a healthy editor shows: "コピー|コピーしました".
+const std::string kCopiedBox = "\x83\x52\x83\x73\x81\x5b|\x83\x52\x83\x73\x81\x5b\x82\xb5\x82\xdc\x82\xb5\x82\xbd";
+
+class EditorSoakTest : public EditorTest {
+ protected:
+  std::mt19937 random{20261215};
+  QTemporaryDir folder;
+  int drawingsSaved = 0;
+
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+  template <class T, size_t N>
+  const T& PickOf(const T (&items)[N]) {
+    return items[Pick(0, N - 1)];
+  }
+  QPoint ClientPoint() { return {Pick(0, Client()->width() - 1), Pick(0, Client()->height() - 1)}; }
+  QPoint CanvasPoint() { return {Pick(24, 280), Pick(116, 570)}; }
+  QString DrawingPath(int n) { return folder.filePath(QString("drawing-%1.dat").arg(n)); }
+
+  // --- the actions
+
+  void Wander() {
+    for (int i = Pick(1, 6); i > 0; --i) Mouse(QEvent::MouseMove, ClientPoint());
+  }
+  // A point picked up (or a miss near it) and dragged over the canvas, at times past its edges.
+  void Drag() {
+    const QPoint start = Marker(Pick(0, kPoints - 1)) + QPoint(Pick(-3, 3), Pick(-3, 3));
+    PressAt(start);
+    QPoint at = start;
+    for (int i = Pick(1, 5); i > 0; --i) {
+      at = Pick(0, 5) == 0 ? ClientPoint() : CanvasPoint();
+      DragTo(at);
+    }
+    ReleaseAt(at);
+  }
+  void ClickCanvas() {
+    const QPoint at = CanvasPoint();
+    PressAt(at);
+    ReleaseAt(at);
+  }
+  void Button() {
+    static const char* const kButtons[] = {"Sakujyo", "Fukkatu", "Up", "Down", "Left", "Right", "Baisoku"};
+    Click(PickOf(kButtons));
+  }
+  void Scale() {
+    static const char* const kFactors[] = {"0.5", "0.9", "1.0", "1.1", "1.5", "2", "0", "-1", "abc", ""};
+    TypeInto("X_size", QString::fromLatin1(PickOf(kFactors)));
+    TypeInto("Y_size", QString::fromLatin1(PickOf(kFactors)));
+    Click("SetOK");
+  }
+  void Scroll() {
+    static const char* const kBars[] = {"RCol", "GCol", "BCol", "X_Kaitenn", "Y_Kaitenn"};
+    const char* name = PickOf(kBars);
+    QScrollBar* bar = ControlWidget<QScrollBar>(name);
+    if (!bar) return;
+    if (Pick(0, 1) == 0) {
+      ScrollTo(name, Pick(bar->minimum(), bar->maximum()));
+    } else {
+      static const QAbstractSlider::SliderAction kSteps[] = {
+          QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+          QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub};
+      bar->triggerAction(PickOf(kSteps));
+      Settle();
+    }
+  }
+  void Corners() {
+    QComboBox* list = ControlWidget<QComboBox>("Kado");
+    if (list) Choose("Kado", Pick(0, list->count() - 1));
+  }
+  void Presets() {
+    Click("ID_new");
+    if (!DialogOpen()) return;
+    Choose("ID_type", Pick(0, 6));
+    switch (Pick(0, 2)) {
+      case 0: Click("ID_ok"); break;
+      case 1: Click("ID_cancel"); break;
+      default: CloseDialog(); break;
+    }
+  }
+  void Source() {
+    Click("ID_make");
+    if (!DialogOpen()) return;
+    if (Pick(0, 2) == 0) {
+      Click("ID_all_copy");
+      if (!boxes.empty() && boxes.back() == kCopiedBox) boxes.pop_back();
+    }
+    CloseDialog();
+  }
+  // Up to five drawings, written over one another; at times the user cancels the dialog.
+  void Save() {
+    const bool cancelled = Pick(0, 9) == 0;
+    const int n = cancelled ? 0 : Pick(0, std::min(drawingsSaved, 4));
+    AnswerFileDialogWith(cancelled ? std::nullopt : std::optional<QString>(DrawingPath(n)));
+    MenuItem("ID_save");
+    if (!cancelled) drawingsSaved = std::max(drawingsSaved, n + 1);
+  }
+  // One of the saved drawings: an open dialog offers only files that exist.
+  void Open() {
+    if (drawingsSaved == 0 || Pick(0, 9) == 0) {
+      AnswerFileDialogWith(std::nullopt);
+    } else {
+      AnswerFileDialogWith(DrawingPath(Pick(0, drawingsSaved - 1)));
+    }
+    MenuItem("ID_open");
+  }
+  void Resize() {
+    Frame()->resize(Pick(300, 1100), Pick(250, 850));
+    Settle();
+  }
+
+  static void CloseDialog() {
+    if (dialog.window && dialog.window->frame) dialog.window->frame->close();
+    Settle();
+  }
+  // The harness keeps every file-dialog request; a long run forgets them.
+  void ForgetDialogs() { fileDialogs.clear(); }
+
+  bool Healthy() const { return engine.errorNumber == 0 && boxes.empty() && WindowOpen() && !DialogOpen(); }
+};
+
+TEST_F(EditorSoakTest, RandomUseKeepsTheEditorHealthyAndItsMemoryFlat) {
+  ASSERT_TRUE(folder.isValid());
+  struct Action {
+    const char* name;
+    int weight;
+    std::function<void()> run;
+  };
+  const Action actions[] = {
+      {"wander", 6, [this] { Wander(); }},        {"drag", 6, [this] { Drag(); }},
+      {"click canvas", 3, [this] { ClickCanvas(); }}, {"button", 5, [this] { Button(); }},
+      {"scale", 2, [this] { Scale(); }},          {"scroll", 5, [this] { Scroll(); }},
+      {"corners", 2, [this] { Corners(); }},      {"presets", 2, [this] { Presets(); }},
+      {"source", 1, [this] { Source(); }},        {"save", 1, [this] { Save(); }},
+      {"open", 1, [this] { Open(); }},            {"resize", 1, [this] { Resize(); }},
+  };
+  std::vector<int> weights;
+  for (const Action& action : actions) weights.push_back(action.weight);
+  std::discrete_distribution<int> pick(weights.begin(), weights.end());
+
+  const double seconds = SoakSeconds();
+  const double warmUp = std::min(60.0, seconds / 3);
+  const auto start = Clock::now();
+  auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+  double warmResident = 0, peakResident = 0;
+  long steps = 0;
+  while (elapsed() < seconds) {
+    const Action& action = actions[pick(random)];
+    action.run();
+    ForgetDialogs();
+    ++steps;
+    ASSERT_TRUE(Healthy()) << "after " << steps << " actions, the last " << action.name << ": error "
+                           << int(engine.errorNumber) << (boxes.empty() ? "" : ", box " + boxes.front());
+    const double resident = ResidentMb();
+    peakResident = std::max(peakResident, resident);
+    if (warmResident == 0 && elapsed() >= warmUp) warmResident = resident;
+  }
+  const double endResident = ResidentMb();
+  std::printf("soak: %ld actions in %.0f s; resident %.1f MB after %.0f s of warm-up, %.1f MB at the end, peak %.1f MB\n",
+              steps, elapsed(), warmResident, warmUp, endResident, peakResident);
+  // Memory is judged only on runs long enough to warm up: at most 5 % above its size after warm-up.
+  if (seconds >= 120) {
+    EXPECT_LE(endResident, warmResident * 1.05);
+  }
+}
+
+}  // namespace
+}  // namespace rokuro::testing
