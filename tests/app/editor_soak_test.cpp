@@ -176,6 +176,7 @@ TEST_F(EditorSoakTest, RandomUseKeepsTheEditorHealthyAndItsMemoryFlat) {
   const auto start = Clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
   double warmResident = 0, peakResident = 0;
+  double nextReport = 60;
   long steps = 0;
   while (elapsed() < seconds) {
     const Action& action = actions[pick(random)];
@@ -187,6 +188,11 @@ TEST_F(EditorSoakTest, RandomUseKeepsTheEditorHealthyAndItsMemoryFlat) {
     const double resident = ResidentMb();
     peakResident = std::max(peakResident, resident);
     if (warmResident == 0 && elapsed() >= warmUp) warmResident = resident;
+    if (elapsed() >= nextReport) {
+      std::printf("soak: %.0f s, %ld actions, resident %.1f MB\n", elapsed(), steps, resident);
+      std::fflush(stdout);
+      nextReport += 60;
+    }
   }
   const double endResident = ResidentMb();
   std::printf("soak: %ld actions in %.0f s; resident %.1f MB after %.0f s of warm-up, %.1f MB at the end, peak %.1f MB\n",
