@@ -197,8 +197,14 @@ TEST_F(EditorSoakTest, RandomUseKeepsTheEditorHealthyAndItsMemoryFlat) {
   const double endResident = ResidentMb();
   std::printf("soak: %ld actions in %.0f s; resident %.1f MB after %.0f s of warm-up, %.1f MB at the end, peak %.1f MB\n",
               steps, elapsed(), warmResident, warmUp, endResident, peakResident);
-  // Memory is judged only on runs long enough to warm up: at most 5 % above its size after warm-up.
-  if (seconds >= 120) {
+  // Memory is judged only on runs long enough to warm up, at most 5 % above its size after warm-up,
+  // and not under the address sanitizer, whose quarantine of freed blocks grows for many minutes.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr bool kJudgeMemory = false;
+#else
+  constexpr bool kJudgeMemory = true;
+#endif
+  if (kJudgeMemory && seconds >= 120) {
     EXPECT_LE(endResident, warmResident * 1.05);
   }
 }
