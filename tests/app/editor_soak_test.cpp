@@ -176,6 +176,7 @@ TEST_F(EditorSoakTest, RandomUseKeepsTheEditorHealthyAndItsMemoryFlat) {
   const auto start = Clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
   double warmResident = 0, peakResident = 0;
+  double nextReport = 60;
   long steps = 0;
   while (elapsed() < seconds) {
     const Action& action = actions[pick(random)];
@@ -187,12 +188,23 @@ TEST_F(EditorSoakTest, RandomUseKeepsTheEditorHealthyAndItsMemoryFlat) {
     const double resident = ResidentMb();
     peakResident = std::max(peakResident, resident);
     if (warmResident == 0 && elapsed() >= warmUp) warmResident = resident;
+    if (elapsed() >= nextReport) {
+      std::printf("soak: %.0f s, %ld actions, resident %.1f MB\n", elapsed(), steps, resident);
+      std::fflush(stdout);
+      nextReport += 60;
+    }
   }
   const double endResident = ResidentMb();
   std::printf("soak: %ld actions in %.0f s; resident %.1f MB after %.0f s of warm-up, %.1f MB at the end, peak %.1f MB\n",
               steps, elapsed(), warmResident, warmUp, endResident, peakResident);
-  // Memory is judged only on runs long enough to warm up: at most 5 % above its size after warm-up.
-  if (seconds >= 120) {
+  // Memory is judged only on runs long enough to warm up, at most 5 % above its size after warm-up,
+  // and not under the address sanitizer, whose quarantine of freed blocks grows for many minutes.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr bool kJudgeMemory = false;
+#else
+  constexpr bool kJudgeMemory = true;
+#endif
+  if (kJudgeMemory && seconds >= 120) {
     EXPECT_LE(endResident, warmResident * 1.05);
   }
 }
