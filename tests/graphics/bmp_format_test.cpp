@@ -31,7 +31,7 @@ std::vector<uint32_t> Ramp(int count, uint32_t step) {
 
 struct ReadCase {
   std::string name;
-  BmpSpec spec;
+  BmpLayout layout;
   int width, height;
   std::vector<uint32_t> topRowFirst;  // 0xRRGGBB
 };
@@ -58,7 +58,7 @@ std::vector<ReadCase> ReadCases() {
   cases.push_back({"16 bits 5-5-5", Bmp(3, 1, 16, {0x00, 0x7C, 0xE0, 0x03, 0x10, 0x42, 0, 0}), 3, 1,
                    {0xFF0000, 0x00FF00, 0x848484}});
   // With a 40-byte header the masks follow it; the offset field points past them.
-  const BmpSpec rgb565 = Bmp(2, 1, 16, {0x00, 0xF8, 0x10, 0x84}).Compression(3).Masks({0xF800, 0x07E0, 0x001F});
+  const BmpLayout rgb565 = Bmp(2, 1, 16, {0x00, 0xF8, 0x10, 0x84}).Compression(3).Masks({0xF800, 0x07E0, 0x001F});
   cases.push_back({"16 bits 5-6-5 bit fields", rgb565, 2, 1, {0xFF0000, 0x848284}});
   cases.push_back({"16 bits 5-6-5, offset into the header (not used)", rgb565.Offset(20), 2, 1, {0xFF0000, 0x848284}});
   cases.push_back({"24 bits", Bmp(3, 2, 24, {12, 11, 10, 15, 14, 13, 18, 17, 16, 0, 0, 0, 3, 2, 1, 6, 5, 4, 9, 8, 7, 0, 0, 0}),
@@ -103,7 +103,7 @@ std::vector<ReadCase> ReadCases() {
 
 TEST(BmpFormatTest, ReadsEveryFormWithExactPixels) {
   for (const ReadCase& c : ReadCases()) {
-    const std::optional<BmpImage> image = DecodeBmp(BuildBmp(c.spec));
+    const std::optional<BmpImage> image = DecodeBmp(BuildBmp(c.layout));
     ASSERT_TRUE(image.has_value()) << c.name;
     EXPECT_EQ(image->width, c.width) << c.name;
     EXPECT_EQ(image->height, c.height) << c.name;
@@ -130,23 +130,23 @@ std::vector<uint8_t> Without(std::vector<uint8_t> bytes, size_t last) {
 }
 
 TEST(BmpFormatTest, RefusesShortHostileAndTruncatedFiles) {
-  const BmpSpec good = Bmp(3, 2, 24, std::vector<uint8_t>(24, 7));
+  const BmpLayout good = Bmp(3, 2, 24, std::vector<uint8_t>(24, 7));
   auto with = [&good](auto change) {
-    BmpSpec spec = good;
-    change(spec);
-    return BuildBmp(spec);
+    BmpLayout layout = good;
+    change(layout);
+    return BuildBmp(layout);
   };
   std::vector<uint8_t> notBm = BuildBmp(good);
   notBm[1] = 'A';
   std::vector<uint8_t> longHeader = BuildBmp(good);
   longHeader[15] = 0x10;  // a header of 4136 bytes in a file of 78
   const std::vector<uint32_t> two = {0, 0xFFFFFF};
-  const BmpSpec rle = Bmp(4, 3, 8, {}).Compression(1).ColoursUsed(2).Table(two);
+  const BmpLayout rle = Bmp(4, 3, 8, {}).Compression(1).ColoursUsed(2).Table(two);
   auto stream = [&rle](std::vector<uint8_t> bytes, uint32_t imageSize = 0) {
-    BmpSpec spec = rle;
-    spec.pixels = std::move(bytes);
-    spec.imageSize = imageSize;
-    return BuildBmp(spec);
+    BmpLayout layout = rle;
+    layout.pixels = std::move(bytes);
+    layout.imageSize = imageSize;
+    return BuildBmp(layout);
   };
   struct Bad {
     const char* name;
@@ -156,22 +156,22 @@ TEST(BmpFormatTest, RefusesShortHostileAndTruncatedFiles) {
       {"empty", {}},
       {"13 bytes", Without(BuildBmp(good), BuildBmp(good).size() - 13)},
       {"no BM", notBm},
-      {"header of 20 bytes", with([](BmpSpec& s) { s.headerSize = 20; })},
+      {"header of 20 bytes", with([](BmpLayout& s) { s.headerSize = 20; })},
       {"header longer than the file", longHeader},
       {"header size field cut", Without(BuildBmp(good), BuildBmp(good).size() - 16)},
-      {"width 0", with([](BmpSpec& s) { s.width = 0; })},
-      {"negative width", with([](BmpSpec& s) { s.width = -3; })},
-      {"height 0", with([](BmpSpec& s) { s.height = 0; })},
-      {"lowest height", with([](BmpSpec& s) { s.height = INT32_MIN; })},
-      {"2 bits", with([](BmpSpec& s) { s.bits = 2; })},
-      {"0 bits", with([](BmpSpec& s) { s.bits = 0; })},
-      {"embedded JPEG", with([](BmpSpec& s) { s.compression = 4; })},
-      {"RLE8 of 24 bits", with([](BmpSpec& s) { s.compression = 1; })},
-      {"bit fields of 24 bits", with([](BmpSpec& s) { s.compression = 3; })},
-      {"top-down RLE8", with([&rle](BmpSpec& s) { s = rle; s.height = -3; s.pixels = {0, 1}; })},
-      {"colour table cut", with([](BmpSpec& s) { s.bits = 8; s.table = {1, 2, 3, 4}; s.pixels = {}; })},
-      {"four billion colours", with([](BmpSpec& s) { s.coloursUsed = 0xFFFFFFFF; })},
-      {"bit-field masks cut", with([](BmpSpec& s) { s.bits = 16; s.compression = 3; s.pixels = {}; })},
+      {"width 0", with([](BmpLayout& s) { s.width = 0; })},
+      {"negative width", with([](BmpLayout& s) { s.width = -3; })},
+      {"height 0", with([](BmpLayout& s) { s.height = 0; })},
+      {"lowest height", with([](BmpLayout& s) { s.height = INT32_MIN; })},
+      {"2 bits", with([](BmpLayout& s) { s.bits = 2; })},
+      {"0 bits", with([](BmpLayout& s) { s.bits = 0; })},
+      {"embedded JPEG", with([](BmpLayout& s) { s.compression = 4; })},
+      {"RLE8 of 24 bits", with([](BmpLayout& s) { s.compression = 1; })},
+      {"bit fields of 24 bits", with([](BmpLayout& s) { s.compression = 3; })},
+      {"top-down RLE8", with([&rle](BmpLayout& s) { s = rle; s.height = -3; s.pixels = {0, 1}; })},
+      {"colour table cut", with([](BmpLayout& s) { s.bits = 8; s.table = {1, 2, 3, 4}; s.pixels = {}; })},
+      {"four billion colours", with([](BmpLayout& s) { s.coloursUsed = 0xFFFFFFFF; })},
+      {"bit-field masks cut", with([](BmpLayout& s) { s.bits = 16; s.compression = 3; s.pixels = {}; })},
       {"last pixel byte missing", Without(BuildBmp(good), 1)},
       {"last row's padding missing", Without(BuildBmp(good), 3)},
       {"stream ends with rows to come", stream({4, 1, 0, 0})},
@@ -182,10 +182,10 @@ TEST(BmpFormatTest, RefusesShortHostileAndTruncatedFiles) {
       {"image size past the end", stream({0, 1}, 100)},
       {"image size cuts the stream", stream({4, 1, 0, 1}, 2)},
       // Sizes whose pixels would need gigabytes, in files of a few bytes: refused before allocating.
-      {"100000 x 100000", with([](BmpSpec& s) { s.width = s.height = 100000; })},
-      {"largest sizes", with([](BmpSpec& s) { s.width = s.height = INT32_MAX; })},
-      {"RLE one row past the limit", with([&rle](BmpSpec& s) { s = rle; s.width = 8192; s.height = 8193; s.pixels = {0, 1}; })},
-      {"core header 65535 x 65535", with([](BmpSpec& s) { s.headerSize = 12; s.width = s.height = 65535; })},
+      {"100000 x 100000", with([](BmpLayout& s) { s.width = s.height = 100000; })},
+      {"largest sizes", with([](BmpLayout& s) { s.width = s.height = INT32_MAX; })},
+      {"RLE one row past the limit", with([&rle](BmpLayout& s) { s = rle; s.width = 8192; s.height = 8193; s.pixels = {0, 1}; })},
+      {"core header 65535 x 65535", with([](BmpLayout& s) { s.headerSize = 12; s.width = s.height = 65535; })},
   };
   for (const Bad& c : cases) EXPECT_FALSE(DecodeBmp(c.file).has_value()) << c.name;
 }
