@@ -61,8 +61,8 @@ std::optional<std::string> FileNameArg(Window* window, std::string_view args, in
   return path;
 }
 
-// The open or save dialog with the BMP types. The open dialog takes a name of a file that does not
-// exist (the read then fails); the save dialog asks before it overwrites. The scripts' own platform also put
+// The open or save dialog with the BMP types. The open dialog takes only a file that exists; the save
+// dialog asks before it overwrites. The scripts' own platform also put
 // "*.BMP" into the name field; the selected type shows the same files, so the field starts empty.
 std::optional<std::string> AskBmpFileName(Window* window, FileDialogKind kind, std::string_view title) {
   const QStringList filters{NameFilter(kBmpFilesText, "*.BMP"), NameFilter(kAllFilesText, "*.*")};
@@ -70,16 +70,18 @@ std::optional<std::string> AskBmpFileName(Window* window, FileDialogKind kind, s
   return ShowFileDialog(owner, kind, title, filters);
 }
 
-// Reads the file into the current BMP slot, which keeps its bitmap when the read fails.
-bool ReadIntoSlot(const std::string& path) {
+// Reads the file into the current BMP slot and draws it at `at`; the path becomes the current file
+// name. A file that cannot be read is error 15, and the slot keeps its bitmap.
+bool LoadAndDraw(Window* window, const std::string& path, const int32_t (&at)[2]) {
   std::optional<BmpImage> image = ReadBmpFile(path);
-  if (!image) return false;
+  if (!image) {
+    SetError(kErrFileOpen);
+    return false;
+  }
   pictureFiles.currentBmp = std::move(*image);
+  SetCurrentFileName(path);
+  SurfaceChanged(window, DrawBmp(window, pictureFiles.currentBmp, at[0], at[1]));
   return true;
-}
-
-void DrawCurrentBmp(Window* window, int32_t x, int32_t y) {
-  SurfaceChanged(window, DrawBmp(window, pictureFiles.currentBmp, x, y));
 }
 
 // The block goes to the file; on success the current BMP is emptied.
@@ -96,13 +98,7 @@ void LoadBMP(Window* window, std::string_view args) {
   IntArgs(window, args, 0, 1, at);
   if (ErrorPending()) return;
   const std::optional<std::string> path = FileNameArg(window, args, 2);
-  if (!path) return;
-  if (!ReadIntoSlot(*path)) {
-    SetError(kErrFileOpen);
-    return;
-  }
-  SetCurrentFileName(*path);
-  DrawCurrentBmp(window, at[0], at[1]);
+  if (path) LoadAndDraw(window, *path, at);
 }
 
 // LoadBMPDlg(x, y): 1 read and drawn, 0 cancelled, -1 failed.
@@ -115,14 +111,7 @@ void LoadBMPDlg(Window* window, std::string_view args) {
   const std::optional<std::string> chosen = AskBmpFileName(window, FileDialogKind::kOpen, kLoadTitle);
   if (!chosen) return;
   SetOutcome(-1);
-  if (!FitsFileName(*chosen)) return;
-  if (!ReadIntoSlot(*chosen)) {
-    SetError(kErrFileOpen);
-    return;
-  }
-  SetCurrentFileName(*chosen);
-  DrawCurrentBmp(window, at[0], at[1]);
-  SetOutcome(1);
+  if (FitsFileName(*chosen) && LoadAndDraw(window, *chosen, at)) SetOutcome(1);
 }
 
 // SaveBMP(x, y, w, h, file): the name becomes the current file name even when the write fails.
