@@ -63,11 +63,21 @@ enum CommandPlace : uint8_t {
   kDialogCreate = 8,   // a statement of a dialog box's CREATE section
 };
 
+// How many arguments a command takes, for the author's check. The run-time itself reads a missing
+// argument as 0 and ignores extra ones. A row that gives none is not checked.
+constexpr uint8_t kAnyArgumentCount = 255;
+struct ArgumentCount {
+  uint8_t least = 0;
+  uint8_t most = kAnyArgumentCount;
+  bool Known() const { return least != 0 || most != kAnyArgumentCount; }
+};
+
 // One row of a subsystem's command table.
 struct CommandRow {
   const char* name;
   CommandHandler handler;
-  uint8_t places;  // CommandPlace bits
+  uint8_t places;               // CommandPlace bits
+  ArgumentCount arguments = {};
 };
 
 // Puts every row into the tables its places name. Each subsystem has one table of rows and one
