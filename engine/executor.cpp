@@ -74,7 +74,8 @@ struct Run {
   // Reports a pending failure at the statement last dispatched; false when all is well.
   bool Failed() const {
     if (!ErrorPending()) return false;
-    engine.host->StatementFailed(engine.errorNumber, CurrentSection(), statement->Shape().text);
+    engine.host->StatementFailed(engine.errorNumber, CurrentSection(), statement->Shape().text,
+                                  statement->Shape().at);
     return true;
   }
 };

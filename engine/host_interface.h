@@ -33,7 +33,9 @@ class HostInterface {
 
   // Observers for script authors' tools; the run-time itself shows nothing of them.
   virtual void SectionStarted(std::string_view /*name*/) {}
-  virtual void StatementFailed(uint8_t /*errorNumber*/, std::string_view /*section*/, std::string_view /*statement*/) {}
+  // `at` is the offset of the failing statement in the script text.
+  virtual void StatementFailed(uint8_t /*errorNumber*/, std::string_view /*section*/, std::string_view /*statement*/,
+                               int32_t /*at*/) {}
 };
 
 // A host without windows: messages and requests go nowhere. Used where no window exists.

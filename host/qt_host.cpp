@@ -70,11 +70,14 @@ void QtHost::SectionStarted(std::string_view name) {
   if (CurrentRunOptions().trace) std::fprintf(stderr, "run %.*s\n", static_cast<int>(name.size()), name.data());
 }
 
-void QtHost::StatementFailed(uint8_t errorNumber, std::string_view section, std::string_view statement) {
+// The failure line, then where the statement stands in the source when the run knows its source.
+void QtHost::StatementFailed(uint8_t errorNumber, std::string_view section, std::string_view statement, int32_t at) {
   NoteFailure(errorNumber);
-  if (!CurrentRunOptions().trace && !CurrentRunOptions().reportFailures) return;
+  const RunOptions& options = CurrentRunOptions();
+  if (!options.trace && !options.reportFailures) return;
   std::fprintf(stderr, "error %d in %.*s: %.*s\n", errorNumber, static_cast<int>(section.size()), section.data(),
                static_cast<int>(statement.size()), statement.data());
+  if (options.sourceLocation) std::fprintf(stderr, "  at %s\n", options.sourceLocation(at).c_str());
 }
 
 }  // namespace rokuro

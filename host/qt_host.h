@@ -16,7 +16,7 @@ class QtHost : public HostInterface {
   void OpenHelp(std::string_view helpFile) override;
   std::string ResolveText(Window* window, std::string_view text) override;
   void SectionStarted(std::string_view name) override;
-  void StatementFailed(uint8_t errorNumber, std::string_view section, std::string_view statement) override;
+  void StatementFailed(uint8_t errorNumber, std::string_view section, std::string_view statement, int32_t at) override;
 };
 
 extern QtHost qtHost;

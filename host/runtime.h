@@ -13,6 +13,9 @@ struct RunOptions {
   int quitAfterMs = 0;          // unattended runs: answer boxes and ask to close after this long
   bool dumpVars = false;        // print every variable and the error number when the program ends
   bool reportFailures = false;  // each failure on standard error, without the trace of sections
+  // FILE:LINE:COLUMN of an offset of the script text, printed under each failure line; none for a
+  // script that has no source at hand.
+  std::function<std::string(int32_t offset)> sourceLocation;
 };
 
 // Sets the defaults, runs CREATE, and opens the main window (which runs INIT). False when start-up

@@ -36,7 +36,7 @@ class RecordingHost : public HostInterface {
   std::string ResolveText(Window*, std::string_view text) override {
     return text == "FILE_NAME" ? std::string("/tmp/current.dat") : std::string(text);
   }
-  void StatementFailed(uint8_t number, std::string_view section, std::string_view statement) override {
+  void StatementFailed(uint8_t number, std::string_view section, std::string_view statement, int32_t) override {
     events.push_back("failed:" + std::to_string(number) + ":" + std::string(section) + ":" + std::string(statement));
   }
 };

@@ -54,5 +54,46 @@ INSTANTIATE_TEST_SUITE_P(
         UnattendedCase{"CloseRefused", "CLOSE{refused=1;}", 0, ""}),
     [](const testing::TestParamInfo<UnattendedCase>& info) { return info.param.name; });
 
+// Under the failure line, the failing statement's line and column in the readable source: the
+// compactor drops blanks, comments and line breaks, and the position still names the source.
+struct LocatedCase {
+  const char* name;
+  const char* source;
+  const char* failure;  // the failure line, then "  at " and the path
+  const char* at;       // LINE:COLUMN
+  friend void PrintTo(const LocatedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class LocatedFailure : public testing::TestWithParam<std::tuple<LocatedCase, bool>> {};
+
+TEST_P(LocatedFailure, NamesTheSourceLine) {
+  const auto& [c, trace] = GetParam();
+  const std::string path = test::TestPath(".rks");
+  test::WriteBytes(path, c.source);
+  std::vector<std::string> arguments = {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", path,
+                                        "--quit-after", std::to_string(kQuitAfterMs)};
+  if (trace) arguments.push_back("--trace");
+  const test::ProgramRun run = test::RunProgram("timeout", arguments);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_THAT(run.err, HasSubstr(std::string(c.failure) + "\n  at " + path + ":" + c.at + "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LocatedFailure,
+    testing::Combine(
+        testing::Values(
+            LocatedCase{"Create", "// set-up\nCREATE{\n  x = zz + 1;\n}\n", "error 4 in CREATE: x=zz+1", "3:3"},
+            LocatedCase{"AfterCommentsAndQuotes",
+                        "CREATE{}\nINIT{\n  SetCaption(\"a; b // c\"); // a comment; with ;\n\n\tb=foo(;\n}\n",
+                        "error 9 in INIT: b=foo(", "5:2"},
+            LocatedCase{"CalledSection", "CREATE{}\nINIT{ call(\"Work\"); }\nWork{\n  a=1; q=zz;\n}\n",
+                        "error 4 in Work: q=zz", "4:8"},
+            LocatedCase{"AfterDoubleByteText", "CREATE{}\nINIT{ SetCaption(\"\x82\xa0\x82\xa2\"); q=zz; }\n",
+                        "error 4 in INIT: q=zz", "2:25"}),
+        testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<LocatedCase, bool>>& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Traced" : "");
+    });
+
 }  // namespace
 }  // namespace rokuro

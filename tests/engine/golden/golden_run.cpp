@@ -52,7 +52,7 @@ class RecordingHost : public HostInterface {
     return text == "FILE_NAME" ? std::string("/tmp/current.dat") : std::string(text);
   }
   void SectionStarted(std::string_view name) override { Line("section", name); }
-  void StatementFailed(uint8_t number, std::string_view section, std::string_view statement) override {
+  void StatementFailed(uint8_t number, std::string_view section, std::string_view statement, int32_t) override {
     Line("failed", number, section, statement);
   }
 
