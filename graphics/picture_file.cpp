@@ -44,9 +44,16 @@ QByteArray FormatOf(const QByteArray& bytes) {
   return {};
 }
 
-// An icon file holds several images: the one nearest 32 x 32 is drawn (the first of equals).
-void ChooseNearestIcon(QImageReader& reader) {
-  const int count = reader.imageCount();
+// An icon file's 6-byte header and the 16-byte directory entry of each image.
+constexpr qsizetype kIconHeaderBytes = 6;
+constexpr qsizetype kIconEntryBytes = 16;
+
+// An icon file holds several images: the one nearest 32 x 32 is drawn (the first of equals). The
+// count the header claims is believed only as far as the file holds directory entries, so that a
+// damaged header does not make tens of thousands of seeks past the end.
+void ChooseNearestIcon(QImageReader& reader, qsizetype fileBytes) {
+  const qsizetype entries = std::max<qsizetype>(0, (fileBytes - kIconHeaderBytes) / kIconEntryBytes);
+  const int count = static_cast<int>(std::min<qsizetype>(reader.imageCount(), entries));
   int best = 0;
   int64_t bestDistance = INT64_MAX;
   for (int i = 0; i < count; ++i) {
@@ -95,7 +102,7 @@ std::optional<Picture> LoadPictureFile(const std::string& path) {
   if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
   QImageReader reader(&buffer, format);
   reader.setAllocationLimit(kPictureAllocationLimitMb);
-  if (format == "ico") ChooseNearestIcon(reader);
+  if (format == "ico") ChooseNearestIcon(reader, bytes.size());
   QImage image = reader.read();  // a GIF gives its first frame
   if (image.isNull()) return std::nullopt;
 

@@ -389,6 +389,24 @@ TEST_F(PictureCommandsTest, PicturesOfEachFormatHaveTheirNaturalSize) {
   EXPECT_EQ(engine.errorNumber, kNoError);
 }
 
+// A damaged icon header claims far more images than the file has entries for: the images that are
+// there are still chosen from, without a seek past the end for every image claimed.
+TEST_F(PictureCommandsTest, IconHeaderClaimingTooManyImagesIsBelievedOnlyAsFarAsTheFile) {
+  std::vector<uint8_t> icon = Icon({{16, kRed}, {32, kGreen}});
+  icon[4] = 0xFF;  // 65,535 images
+  icon[5] = 0xFF;
+  WriteBytes(PathOf("damaged.ico"), icon);
+  static int warnings = 0;
+  warnings = 0;
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString&) { ++warnings; });
+  const std::optional<Picture> picture = LoadPictureFile(PathOf("damaged.ico"));
+  qInstallMessageHandler(previous);
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(QSize(picture->width, picture->height), QSize(32, 32));
+  EXPECT_LT(warnings, 10);
+}
+
 TEST_F(PictureCommandsTest, LoadGrpFileDrawsOverTheScreenWithTransparency) {
   QImage png = Solid(4, 3, kBlue, QImage::Format_ARGB32);
   png.setPixel(1, 1, qRgba(0, 0, 0, 0));
