@@ -197,17 +197,19 @@ TEST_F(EditorSoakTest, RandomUseKeepsTheEditorHealthyAndItsMemoryFlat) {
   const double endResident = ResidentMb();
   std::printf("soak: %ld actions in %.0f s; resident %.1f MB after %.0f s of warm-up, %.1f MB at the end, peak %.1f MB\n",
               steps, elapsed(), warmResident, warmUp, endResident, peakResident);
-  // Memory is judged only on runs long enough to warm up, at most 5 % above its size after warm-up,
-  // and not under the address sanitizer, whose quarantine of freed blocks grows for many minutes.
-#if defined(__SANITIZE_ADDRESS__)
-  constexpr bool kJudgeMemory = false;
-#else
-  constexpr bool kJudgeMemory = true;
-#endif
-  if (kJudgeMemory && seconds >= 120) {
+  // Memory is judged only on runs long enough to warm up: at most 5 % above its size after warm-up.
+  if (seconds >= 120) {
     EXPECT_LE(endResident, warmResident * 1.05);
   }
 }
 
 }  // namespace
 }  // namespace rokuro::testing
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer keeps freed blocks in a quarantine to catch their later use; at its default
+// 256 MB it fills for the whole of a half-hour soak at this program's rate of freeing, which would hide
+// a real growth. A small one fills within the warm-up and still catches a block used soon after it was
+// freed; ASAN_OPTIONS given to a run overrides it.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=4"; }
+#endif
