@@ -39,7 +39,7 @@ struct BitmapButtonState {
 
 extern BitmapButtonState bitmapButtons;
 
-// Back to the start values; the main window does this before it makes its controls.
+// Back to the start values, with the tooltip closed: at start-up and when the controls go.
 void ResetBitmapButtons();
 
 // The button's window. Its image keeps the size it was made with: width, height, frame and hover

@@ -146,7 +146,6 @@ void PlaceControl(QWidget* widget, int32_t x, int32_t y, int32_t width, int32_t 
 void CreateControls(Window* parent, int firstIndex) {
   QWidget* client = parent && parent->client ? parent->client.data() : nullptr;
   if (!client) return;
-  if (!parent->dialog) ResetBitmapButtons();  // before the main window's controls are made
   const int count = std::min(controls.count, kMaxControls);
   for (int index = std::max(firstIndex, 0); index < count; ++index) {
     ControlRecord& record = controls.records[index];

@@ -6,6 +6,7 @@
 
 #include <iterator>
 
+#include "controls/bitmap_button.h"
 #include "controls/control_commands.h"
 #include "controls/control_creation.h"
 #include "engine/command_table.h"
@@ -29,7 +30,11 @@ namespace rokuro {
 namespace {
 
 void Nothing() {}
-void ReleaseAllControls() { ReleaseControls(0); }
+// Every control goes, and the bitmap buttons' shared hover and tooltip state with them.
+void ResetControls() {
+  ReleaseControls(0);
+  ResetBitmapButtons();
+}
 
 // The sound device of the system, and completion notices carried from the mixer's thread to the
 // main window on this one.
@@ -56,7 +61,7 @@ const SubsystemLife kSubsystems[] = {
     {RegisterFileCommands, Nothing, CloseByteFile},                 // files
     {RegisterGraphicsCommands, ResetGraphicsState, ReleaseGraphicsState},  // graphics
     {RegisterRender3DCommands, ResetPacks, ResetPacks},             // render3d
-    {RegisterControlCommands, ReleaseAllControls, ReleaseAllControls},  // controls
+    {RegisterControlCommands, ResetControls, ResetControls},        // controls
     {RegisterSoundCommands, ResetSoundForTheWindows, ReleaseSound},    // sound
     {RegisterHostCommands, Nothing, Nothing},                       // host
 };
