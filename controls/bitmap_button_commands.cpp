@@ -104,12 +104,12 @@ void SetButtonGrpFile(Window*, std::string_view args) {
 }
 
 const CommandRow kBitmapButtonCommands[] = {
-    {"BmpBtBox", ButtonFigure<PaintRectangle>, kRunTime},
-    {"BmpBtCircle", ButtonFigure<PaintEllipse>, kRunTime},
-    {"BmpBtLine", BmpBtLine, kRunTime},
-    {"BmpBtPoint", BmpBtPoint, kRunTime},
-    {"SetButtonGrp", SetButtonGrp, kRunTime},
-    {"SetButtonGrpFile", SetButtonGrpFile, kRunTime},
+    {"BmpBtBox", ButtonFigure<PaintRectangle>, kRunTime, {7, 7}},
+    {"BmpBtCircle", ButtonFigure<PaintEllipse>, kRunTime, {7, 7}},
+    {"BmpBtLine", BmpBtLine, kRunTime, {6, 6}},
+    {"BmpBtPoint", BmpBtPoint, kRunTime, {4, 4}},
+    {"SetButtonGrp", SetButtonGrp, kRunTime, {2, 2}},
+    {"SetButtonGrpFile", SetButtonGrpFile, kRunTime, {2, 2}},
 };
 
 }  // namespace

@@ -90,11 +90,14 @@ void FileNameDialog(Window* window, std::string_view args) {
   SetOutcome(1);
 }
 
+// Each dialog runs as a statement and as a value function.
+constexpr uint8_t kEitherWay = kRunTime | kValueFunction;
+
 constexpr CommandRow kFileDialogCommands[] = {
-    {"OpenFileReadDlg", OpenFileDialog<FileDialogKind::kOpen, ByteFileMode::kRead>, kRunTime | kValueFunction},
-    {"OpenFileWriteDlg", OpenFileDialog<FileDialogKind::kSave, ByteFileMode::kWrite>, kRunTime | kValueFunction},
-    {"FileNameDlgR", FileNameDialog<FileDialogKind::kOpen>, kRunTime | kValueFunction},
-    {"FileNameDlgW", FileNameDialog<FileDialogKind::kSave>, kRunTime | kValueFunction},
+    {"OpenFileReadDlg", OpenFileDialog<FileDialogKind::kOpen, ByteFileMode::kRead>, kEitherWay, {1, 1}},
+    {"OpenFileWriteDlg", OpenFileDialog<FileDialogKind::kSave, ByteFileMode::kWrite>, kEitherWay, {1, 1}},
+    {"FileNameDlgR", FileNameDialog<FileDialogKind::kOpen>, kEitherWay, {3, 3}},
+    {"FileNameDlgW", FileNameDialog<FileDialogKind::kSave>, kEitherWay, {3, 3}},
 };
 
 }  // namespace

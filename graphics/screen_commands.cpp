@@ -49,10 +49,10 @@ void SetWinColor(Window* window, std::string_view args) {
 }
 
 const CommandRow kScreenCommands[] = {
-    {"SelectScreen", SelectScreen, kRunTime},
-    {"SetPal", SetPal, kRunTime},
-    {"SubScreen", SubScreen, kCreate},
-    {"SetWinColor", SetWinColor, kCreate},
+    {"SelectScreen", SelectScreen, kRunTime, {1, 1}},
+    {"SetPal", SetPal, kRunTime, {4, 4}},
+    {"SubScreen", SubScreen, kCreate, {2, 2}},
+    {"SetWinColor", SetWinColor, kCreate, {1, 1}},
 };
 
 }  // namespace

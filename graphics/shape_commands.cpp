@@ -103,17 +103,17 @@ void ArcCommand(Window* window, std::string_view args) {
 }
 
 const CommandRow kShapeCommands[] = {
-    {"Box", BoxFigure<PaintRectangle>, kRunTime},
-    {"Circle", BoxFigure<PaintEllipse>, kRunTime},
-    {"RBox", RBox, kRunTime},
-    {"FBox", PolygonFigure<4>, kRunTime},
-    {"Triangle", PolygonFigure<3>, kRunTime},
-    {"Line", Line, kRunTime},
-    {"Point", Point, kRunTime},
-    {"FullPaint", FullPaint, kRunTime},
-    {"Pie", ArcCommand<ArcFigure::kPie>, kRunTime},
-    {"Chord", ArcCommand<ArcFigure::kChord>, kRunTime},
-    {"Arc", ArcCommand<ArcFigure::kArc>, kRunTime},
+    {"Box", BoxFigure<PaintRectangle>, kRunTime, {6, 6}},
+    {"Circle", BoxFigure<PaintEllipse>, kRunTime, {6, 6}},
+    {"RBox", RBox, kRunTime, {8, 8}},
+    {"FBox", PolygonFigure<4>, kRunTime, {10, 10}},
+    {"Triangle", PolygonFigure<3>, kRunTime, {8, 8}},
+    {"Line", Line, kRunTime, {5, 5}},
+    {"Point", Point, kRunTime, {3, 3}},
+    {"FullPaint", FullPaint, kRunTime, {1, 1}},
+    {"Pie", ArcCommand<ArcFigure::kPie>, kRunTime, {8, 8}},
+    {"Chord", ArcCommand<ArcFigure::kChord>, kRunTime, {8, 8}},
+    {"Arc", ArcCommand<ArcFigure::kArc>, kRunTime, {7, 7}},
 };
 
 }  // namespace

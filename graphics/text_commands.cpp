@@ -70,11 +70,11 @@ void PrintData(Window* window, std::string_view args) {
 }
 
 const CommandRow kTextCommands[] = {
-    {"SetFont", SetFont, kRunTime},
-    {"Print", Print, kRunTime},
-    {"PrintCode", PrintCode, kRunTime},
-    {"PrintKJCode", PrintKJCode, kRunTime},
-    {"PrintData", PrintData, kRunTime},
+    {"SetFont", SetFont, kRunTime, {2, 2}},
+    {"Print", Print, kRunTime, {7, 7}},
+    {"PrintCode", PrintCode, kRunTime, {7, 7}},
+    {"PrintKJCode", PrintKJCode, kRunTime, {8, 8}},
+    {"PrintData", PrintData, kRunTime, {8, 8}},
 };
 
 }  // namespace

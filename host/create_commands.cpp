@@ -93,19 +93,19 @@ void PopupMenu(Window*, std::string_view args) { AddMenuItem(TextArg(args, 0), T
 void PopupMenuEX(Window*, std::string_view args) { AddMenuItem(TextArg(args, 0), TextArg(args, 1)); }
 
 const CommandRow kHostCreateCommands[] = {
-    {"Data", Data, kCreate},
-    {"DataInit", DataInit, kCreate},
-    {"SetTimer", SetTimer, kCreate},
-    {"SetWinStyle", SetWinStyle, kCreate},
-    {"SetWinStyleOption", SetWinStyleOption, kCreate},
-    {"SetScrollBar", SetScrollBar, kCreate},
-    {"SetWinSize", CreateSetWinSize, kCreate},
-    {"SetWinPos", CreateSetWinPos, kCreate},
-    {"SetCaption", CreateSetCaption, kCreate},
-    {"Menu", MenuCommand, kCreate},
-    {"PopupMenu", PopupMenu, kCreate},
-    {"PopupMenuEX", PopupMenuEX, kCreate},
-    {"CreateControl", CreateControl, kCreate},
+    {"Data", Data, kCreate, {3, 3}},
+    {"DataInit", DataInit, kCreate, {2, 2}},
+    {"SetTimer", SetTimer, kCreate, {1, 1}},
+    {"SetWinStyle", SetWinStyle, kCreate, {1, 1}},
+    {"SetWinStyleOption", SetWinStyleOption, kCreate, {3, 3}},
+    {"SetScrollBar", SetScrollBar, kCreate, {2, 2}},
+    {"SetWinSize", CreateSetWinSize, kCreate, {2, 2}},
+    {"SetWinPos", CreateSetWinPos, kCreate, {3, 3}},
+    {"SetCaption", CreateSetCaption, kCreate, {1, 1}},
+    {"Menu", MenuCommand, kCreate, {1, 1}},
+    {"PopupMenu", PopupMenu, kCreate, {1, 1}},
+    {"PopupMenuEX", PopupMenuEX, kCreate, {2, 2}},
+    {"CreateControl", CreateControl, kCreate, {7, 7}},
 };
 
 }  // namespace

@@ -95,13 +95,13 @@ void DlgBox(Window* window, std::string_view args) {
 
 
 const CommandRow kDialogCommands[] = {
-    {"SetTimer", DialogSetTimer, kDialogCreate},
-    {"SetWinColor", DialogSetWinColor, kDialogCreate},
-    {"SetWinSize", DialogSetWinSize, kDialogCreate},
-    {"SetWinPos", DialogSetWinPos, kDialogCreate},
-    {"SetCaption", DialogSetCaption, kDialogCreate},
-    {"CreateControl", CreateControl, kDialogCreate},
-    {"DlgBox", DlgBox, kRunTime},
+    {"SetTimer", DialogSetTimer, kDialogCreate, {1, 1}},
+    {"SetWinColor", DialogSetWinColor, kDialogCreate, {1, 1}},
+    {"SetWinSize", DialogSetWinSize, kDialogCreate, {2, 2}},
+    {"SetWinPos", DialogSetWinPos, kDialogCreate, {3, 3}},
+    {"SetCaption", DialogSetCaption, kDialogCreate, {1, 1}},
+    {"CreateControl", CreateControl, kDialogCreate, {7, 7}},
+    {"DlgBox", DlgBox, kRunTime, {1, 1}},
 };
 
 }  // namespace

@@ -65,8 +65,8 @@ void Load3DPack(Window* window, std::string_view args) {
 namespace {
 
 const CommandRow kPackFileCommands[] = {
-    {"Save3DPack", Save3DPack, kRunTime},
-    {"Load3DPack", Load3DPack, kRunTime},
+    {"Save3DPack", Save3DPack, kRunTime, {1, 1}},
+    {"Load3DPack", Load3DPack, kRunTime, {1, 1}},
 };
 
 }  // namespace

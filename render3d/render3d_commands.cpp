@@ -13,22 +13,22 @@ namespace {
 constexpr uint8_t kAnywhere = kRunTime | kCreate;
 
 const CommandRow kRender3DCommands[] = {
-    {"Create3DPack", Create3DPack, kCreate},
-    {"Add3DPack", Add3DPack, kAnywhere},
-    {"Clear3DPack", Clear3DPack, kRunTime},
-    {"Reset3DRotate", Reset3DRotate, kRunTime},
-    {"Reset3DPos", Reset3DPos, kRunTime},
-    {"Set3DCenter", Set3DCenter, kAnywhere},
-    {"Set3DLocalRotateX", Set3DLocalRotateX, kAnywhere},
-    {"Set3DLocalRotateY", Set3DLocalRotateY, kAnywhere},
-    {"Set3DLocalRotateZ", Set3DLocalRotateZ, kAnywhere},
-    {"Set3DLocalPosX", Set3DLocalPosX, kAnywhere},
-    {"Set3DLocalPosY", Set3DLocalPosY, kAnywhere},
-    {"Set3DLocalPosZ", Set3DLocalPosZ, kAnywhere},
-    {"Set3DWorldPosX", Set3DWorldPosX, kAnywhere},
-    {"Set3DWorldPosY", Set3DWorldPosY, kAnywhere},
-    {"Set3DWorldPosZ", Set3DWorldPosZ, kAnywhere},
-    {"Draw3DPack", Draw3DPack, kRunTime},
+    {"Create3DPack", Create3DPack, kCreate, {2, 2}},
+    {"Add3DPack", Add3DPack, kAnywhere, {13, 13}},
+    {"Clear3DPack", Clear3DPack, kRunTime, {1, 1}},
+    {"Reset3DRotate", Reset3DRotate, kRunTime, {1, 1}},
+    {"Reset3DPos", Reset3DPos, kRunTime, {1, 1}},
+    {"Set3DCenter", Set3DCenter, kAnywhere, {3, 3}},
+    {"Set3DLocalRotateX", Set3DLocalRotateX, kAnywhere, {2, 2}},
+    {"Set3DLocalRotateY", Set3DLocalRotateY, kAnywhere, {2, 2}},
+    {"Set3DLocalRotateZ", Set3DLocalRotateZ, kAnywhere, {2, 2}},
+    {"Set3DLocalPosX", Set3DLocalPosX, kAnywhere, {2, 2}},
+    {"Set3DLocalPosY", Set3DLocalPosY, kAnywhere, {2, 2}},
+    {"Set3DLocalPosZ", Set3DLocalPosZ, kAnywhere, {2, 2}},
+    {"Set3DWorldPosX", Set3DWorldPosX, kAnywhere, {2, 2}},
+    {"Set3DWorldPosY", Set3DWorldPosY, kAnywhere, {2, 2}},
+    {"Set3DWorldPosZ", Set3DWorldPosZ, kAnywhere, {2, 2}},
+    {"Draw3DPack", Draw3DPack, kRunTime, {1, 1}},
 };
 
 }  // namespace

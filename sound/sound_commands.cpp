@@ -10,17 +10,17 @@ namespace rokuro {
 namespace {
 
 const CommandRow kSoundCommands[] = {
-    {"EntryWaveFile", EntryWaveFile, kRunTime | kCreate},
-    {"EntryMidiFile", EntryMidiFile, kRunTime | kCreate},
-    {"PlaySound", PlaySound, kRunTime},
-    {"PauseSound", PauseSound, kRunTime},
-    {"StopSound", StopSound, kRunTime},
-    {"WaveBuf", WaveBuf, kCreate},
-    {"PlayWaveBuf", PlayWaveBuf, kRunTime},
-    {"StopWaveBuf", StopWaveBuf, kRunTime},
-    {"SetWaveBuf", SetWaveBuf, kRunTime},
-    {"GetWaveBuf", GetWaveBuf, kRunTime | kValueFunction},
-    {"SaveWaveBuf", SaveWaveBuf, kRunTime},
+    {"EntryWaveFile", EntryWaveFile, kRunTime | kCreate, {2, 2}},
+    {"EntryMidiFile", EntryMidiFile, kRunTime | kCreate, {2, 2}},
+    {"PlaySound", PlaySound, kRunTime, {2, 2}},
+    {"PauseSound", PauseSound, kRunTime, {1, 1}},
+    {"StopSound", StopSound, kRunTime, {1, 1}},
+    {"WaveBuf", WaveBuf, kCreate, {2, 2}},
+    {"PlayWaveBuf", PlayWaveBuf, kRunTime, {2, 2}},
+    {"StopWaveBuf", StopWaveBuf, kRunTime, {0, 0}},
+    {"SetWaveBuf", SetWaveBuf, kRunTime, {3, 3}},
+    {"GetWaveBuf", GetWaveBuf, kRunTime | kValueFunction, {2, 2}},
+    {"SaveWaveBuf", SaveWaveBuf, kRunTime, {1, 1}},
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The reference lists exactly the commands the run-time has, each with the places it can be used in;
-// its error table lists exactly the error numbers; its system variables are the evaluator's.
+// The reference lists exactly the commands the run-time has, each with the places it can be used in
+// and the arguments it takes; its error table lists exactly the error numbers; its system variables
+// are the evaluator's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -157,6 +159,54 @@ TEST(Reference, EveryIndexedCommandHasItsEntry) {
     }
   }
   for (const auto& [name, places] : indexed) EXPECT_TRUE(entries.contains(name)) << name << " has no entry";
+}
+
+// Name -> signature of every entry: the first line's text before its places, `Name(arguments)`.
+std::map<std::string, std::string> Signatures(const std::string& reference) {
+  const std::vector<std::string> lines = Part(reference, "# Commands by area");
+  std::map<std::string, std::string> signatures;
+  for (size_t i = 0; i + 2 < lines.size(); ++i) {
+    if (!lines[i].starts_with("### `")) continue;
+    const std::string& first = lines[i + 2];
+    const size_t dot = first.find("` · ");
+    if (!first.starts_with('`') || dot == std::string::npos) continue;  // the entry test reports it
+    signatures[Between(lines[i], "`", "`")] = first.substr(1, dot - 1);
+  }
+  return signatures;
+}
+
+// The arguments a signature names, one between each pair of commas inside its parentheses; a name
+// without parentheses takes none.
+int SignatureArguments(const std::string& signature) {
+  const std::string inside = Between(signature, "(", ")");
+  if (inside.empty()) return 0;
+  return 1 + static_cast<int>(std::count(inside.begin(), inside.end(), ','));
+}
+
+std::string CountText(ArgumentCount count) {
+  return "{" + std::to_string(count.least) + ", " + std::to_string(count.most) + "}";
+}
+
+// Every row says how many arguments its command takes, and that is the number the reference's
+// signature names, so the author's check and the reference cannot tell a script's author different
+// things. A name in several rows (the run-time and a CREATE form) takes the same arguments in each.
+TEST(Reference, EachRowTakesTheArgumentsItsEntryNames) {
+  const std::map<std::string, std::string> signatures = Signatures(ReadReference());
+  RegisterAllCommands();
+  ASSERT_FALSE(RegisteredRows().empty());
+  for (const CommandRow& row : RegisteredRows()) {
+    const ArgumentCount count = row.arguments;
+    if (!count.Known()) {
+      ADD_FAILURE() << row.name << " does not say how many arguments it takes";
+      continue;
+    }
+    const auto found = signatures.find(row.name);
+    if (found == signatures.end()) continue;  // the index test reports a missing entry
+    const int named = SignatureArguments(found->second);
+    EXPECT_TRUE(count.least == named && count.most == named)
+        << row.name << " takes " << CountText(count) << " arguments, but its entry `" << found->second
+        << "` names " << named;
+  }
 }
 
 TEST(Reference, ErrorTableHasEveryErrorNumberAndNoOther) {
