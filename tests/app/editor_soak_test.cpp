@@ -207,9 +207,10 @@ TEST_F(EditorSoakTest, RandomUseKeepsTheEditorHealthyAndItsMemoryFlat) {
 }  // namespace rokuro::testing
 
 #if defined(__SANITIZE_ADDRESS__)
-// The address sanitizer keeps freed blocks in a quarantine to catch their later use; at its default
-// 256 MB it fills for the whole of a half-hour soak at this program's rate of freeing, which would hide
-// a real growth. A small one fills within the warm-up and still catches a block used soon after it was
-// freed; ASAN_OPTIONS given to a run overrides it.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=4"; }
+// The address sanitizer's own bookkeeping grows for the whole of a half-hour soak and would hide a
+// real growth of the program: its quarantine of freed blocks (256 MB by default) and its store of the
+// call stacks that allocate and free, which keeps every distinct stack of up to 30 frames. A small
+// quarantine fills within the warm-up and still catches a block used soon after it was freed; stacks
+// of a few frames still say where a block came from. ASAN_OPTIONS given to a run overrides these.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=4:malloc_context_size=5"; }
 #endif
