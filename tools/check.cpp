@@ -1,17 +1,22 @@
 // The script check: one function per rule, over the statements the run-time itself reads. The
 // sections, braces and statements come from the engine's scanners and statement reader, so a
-// statement the check calls too long is one the run-time refuses.
+// statement the check calls too long is one the run-time refuses. This file holds the rules of the
+// text's form; what statements mean and which sections run are check_statements.cpp and
+// check_sections.cpp.
 #include "check.h"
 
 #include <algorithm>
-#include <set>
 #include <unordered_set>
 
+#include "check_context.h"
+#include "check_rules.h"
+#include "command_index.h"
 #include "engine/argument_text.h"
 #include "engine/limits.h"
 #include "engine/script_text.h"
 #include "engine/statement_reader.h"
 #include "platform/cp932.h"
+#include "script_inventory.h"
 
 namespace rokuro {
 
@@ -23,92 +28,31 @@ constexpr size_t kAssignmentCapacity = kAssignmentSize - 1;
 constexpr size_t kTokenCapacity = kTokenSize - 1;
 
 constexpr std::string_view kSpecialCharacters = "{};(),\"=!<>+-*/%";
-constexpr size_t kShownNameCharacters = 40;  // a longer name is cut short in messages
 
 bool IsSpecial(char c) { return c != 0 && kSpecialCharacters.find(c) != std::string_view::npos; }
 
-// The name as a message shows it: UTF-8, control characters as '?', cut short when long.
-std::string Shown(std::string_view name) {
-  size_t cut = 0;
-  for (size_t characters = 0; cut < name.size() && characters < kShownNameCharacters; ++characters) {
-    cut += IsLeadByte(static_cast<unsigned char>(name[cut])) ? 2 : 1;
-  }
-  std::string shown = Cp932ToUtf8(name.substr(0, cut));
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  }
-  if (cut < name.size()) shown += "...";
-  return shown;
-}
-
-// In place: junk input can give a finding for every few bytes.
-void SortBySource(std::vector<Finding>& findings) {
-  std::sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-    return a.at != b.at ? a.at < b.at : a.problem < b.problem;
-  });
-}
-
-// The text the check reads: the run-time form with each quoted text that has no closing `"` closed
-// where its line ended, as the compactor ended it, so that the lines after it read as they were
-// written and a missing `"` costs one finding, not a cascade.
-class CheckedText {
+// The rules of the text's form: braces, quotes, characters, lengths, calls, CREATE.
+class FormChecker {
  public:
-  explicit CheckedText(const CompactScript& script) {
-    size_t from = 0;
-    for (const QuotedText& quote : script.quotes) {
-      if (quote.closed) continue;
-      text_.append(script.text, from, quote.end - from);
-      inserted_.push_back(static_cast<Position>(text_.size()));
-      text_ += '"';
-      from = quote.end;
-    }
-    text_.append(script.text, from);
-  }
-
-  std::string_view Text() const { return text_; }
-  // The offset in the run-time form of an offset of this text.
-  size_t Original(Position p) const {
-    const auto before = std::lower_bound(inserted_.begin(), inserted_.end(), p) - inserted_.begin();
-    return static_cast<size_t>(p - before);
-  }
-  // A closing `"` was added in [from, to).
-  bool Repaired(Position from, Position to) const {
-    const auto at = std::lower_bound(inserted_.begin(), inserted_.end(), from);
-    return at != inserted_.end() && *at < to;
-  }
-
- private:
-  std::string text_;
-  std::vector<Position> inserted_;  // offsets in text_ of the added quotes, ascending
-};
-
-class Checker {
- public:
-  explicit Checker(const CompactScript& script)
-      : script_(script), checked_(script), text_(checked_.Text()), outline_(ReadOutline(text_)) {
+  explicit FormChecker(CheckContext& context)
+      : context_(context), script_(context.Script()), checked_(context.Checked()), text_(context.Text()),
+        outline_(context.Outline()) {
     for (const ScriptSection& section : outline_.sections) sectionNames_.insert(section.name);
   }
 
-  std::vector<Finding> Run() {
+  void Run() {
     CheckQuotes();
     CheckCharacters();
     CheckBraces();
     for (const ScriptSection& section : outline_.sections) {
       VisitStatements(text_, section.brace, [&](const StatementShape& statement) { CheckStatement(statement, section); });
     }
-    if (!sectionNames_.contains("CREATE")) findings_.push_back({{}, Problem::kNoCreateSection, {}});
-    SortBySource(findings_);
-    return std::move(findings_);
+    if (!sectionNames_.contains("CREATE")) context_.ReportAtStart(Problem::kNoCreateSection);
   }
 
  private:
-  // A statement reached from several blocks or sections is reported once, as first met.
-  void Report(Position at, Problem problem, std::string detail = {}) {
-    const size_t offset = std::min(checked_.Original(at), script_.positions.size() - 1);
-    if (!reported_.insert({offset, problem}).second) return;
-    findings_.push_back({script_.positions[offset], problem, std::move(detail)});
-  }
-  void ReportOriginal(size_t offset, Problem problem) { findings_.push_back({script_.positions[offset], problem, {}}); }
+  void Report(Position at, Problem problem, std::string detail = {}) { context_.Report(at, problem, std::move(detail)); }
+  void ReportOriginal(size_t offset, Problem problem) { context_.ReportOriginal(offset, problem); }
 
   void CheckQuotes() {
     for (const QuotedText& quote : script_.quotes) {
@@ -218,22 +162,29 @@ class Checker {
     return std::to_string(length) + " bytes in run-time form, at most " + std::to_string(capacity) + " fit";
   }
 
+  CheckContext& context_;
   const CompactScript& script_;
-  const CheckedText checked_;
+  const CheckedText& checked_;
   const std::string_view text_;
-  const ScriptOutline outline_;
+  const ScriptOutline& outline_;
   std::unordered_set<std::string_view> sectionNames_;
-  std::set<std::pair<size_t, Problem>> reported_;
-  std::vector<Finding> findings_;
 };
 
 }  // namespace
 
-std::vector<Finding> Check(const CompactScript& script) { return Checker(script).Run(); }
+std::vector<Finding> Check(const CompactScript& script, std::span<const CommandRow> commands) {
+  CheckContext context(script);
+  FormChecker(context).Run();
+  const CommandIndex index(commands);
+  const ScriptInventory inventory = TakeInventory(context, index);
+  CheckStatements(context, inventory, index);
+  CheckSections(context, inventory);
+  return context.TakeFindings();
+}
 
-std::vector<Finding> Check(const SourceFile& source) {
+std::vector<Finding> Check(const SourceFile& source, std::span<const CommandRow> commands) {
   const CompactScript script = Compact(source.text);
-  std::vector<Finding> findings = Check(script);
+  std::vector<Finding> findings = Check(script, commands);
   for (Finding& lost : LostCharacters(source, script)) findings.push_back(std::move(lost));
   SortBySource(findings);
   return findings;

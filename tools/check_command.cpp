@@ -1,6 +1,7 @@
 // rokuro-script check FILE: findings on standard error; the exit status says whether there were any.
 #include "check.h"
 #include "command_support.h"
+#include "runtime_commands.h"
 #include "subcommand.h"
 
 namespace rokuro {
@@ -10,7 +11,7 @@ int CheckCommand(Arguments arguments) {
   const std::string_view path = arguments[0];
   const std::optional<SourceFile> source = ReadSourceOrReport(kProgram, path);
   if (!source) return kExitFailure;
-  const std::vector<Finding> findings = Check(*source);
+  const std::vector<Finding> findings = Check(*source, RuntimeCommandRows());
   ReportFindings(path, findings);
   return findings.empty() ? kExitClean : kExitFindings;
 }

@@ -18,11 +18,44 @@ std::string_view Headline(Problem problem) {
     case Problem::kTokenTooLong: return "name or number too long";
     case Problem::kMissingSection: return "call of a section that does not exist";
     case Problem::kNoCreateSection: return "no CREATE section";
+    case Problem::kMissingSemicolon: return "';' missing before '}': the statement runs on past the end of its block";
+    case Problem::kBraceWithoutBlock: return "'{' after a statement that is no loop(...) or if(...)";
+    case Problem::kUnknownCommand: return "unknown command";
+    case Problem::kValueFunctionAsStatement: return "a value function gives a value and cannot stand as a statement";
+    case Problem::kWrongPlace: return "command not allowed here";
+    case Problem::kArgumentCount: return "wrong number of arguments";
+    case Problem::kUnknownFunction: return "unknown value function or array";
+    case Problem::kUnclosedParenthesis: return "'(' is never closed";
+    case Problem::kUnmatchedParenthesis: return "')' has no matching '('";
+    case Problem::kNoBlock: return "missing '{'";
+    case Problem::kNoComparison: return "the condition compares nothing";
+    case Problem::kComparisonEnclosed:
+      return "the condition is split at its first comparison sign, which stands inside quoted text or parentheses";
+    case Problem::kQuoteMovesArguments:
+      return "',' or parenthesis inside quoted text: the run-time reads the arguments after it from the wrong place";
+    case Problem::kUndeclaredArray: return "element of an array that no Data declares";
+    case Problem::kDataInitUndefined: return "DataInit of a variable that nothing declares or assigns";
+    case Problem::kDuplicateData: return "Data declares a name that already exists";
+    case Problem::kUndefinedVariable: return "variable is read but nothing assigns it";
+    case Problem::kReadBeforeAssigned: return "variable is read in CREATE before anything assigns it";
+    case Problem::kUnreachableSection: return "section never runs";
+    case Problem::kDuplicateSection: return "an earlier section has this name, so this one never runs";
   }
   return "unknown problem";
 }
 
 }  // namespace
+
+bool IsError(Problem problem) {
+  switch (problem) {
+    case Problem::kTokenTooLong:
+    case Problem::kUndefinedVariable:
+    case Problem::kReadBeforeAssigned:
+    case Problem::kUnreachableSection:
+    case Problem::kDuplicateSection: return false;
+    default: return true;
+  }
+}
 
 std::string Message(const Finding& finding) {
   std::string message(Headline(finding.problem));

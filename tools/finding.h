@@ -20,10 +20,32 @@ enum class Problem {
   kTokenTooLong,         // a name or number the evaluator cannot hold
   kMissingSection,       // `call` of a section that does not exist
   kNoCreateSection,      // the script has no CREATE section
+  kMissingSemicolon,     // a statement runs on past the `}` of its block
+  kBraceWithoutBlock,    // a `{` after a statement that is no loop or if
+  kUnknownCommand,       // a statement that is no command, keyword or assignment
+  kValueFunctionAsStatement,  // a value function written as a statement
+  kWrongPlace,           // a command of run-time sections in CREATE, or the other way round
+  kArgumentCount,        // more or fewer arguments than the command's row allows
+  kUnknownFunction,      // name( in an expression that is no array and no value function
+  kUnclosedParenthesis,  // `(` never closed in its statement
+  kUnmatchedParenthesis, // `)` without `(` in its statement
+  kNoBlock,              // loop or if without `{` right after its `)`
+  kNoComparison,         // an if condition without a comparison
+  kComparisonEnclosed,   // the condition's first comparison stands inside quotes or parentheses
+  kQuoteMovesArguments,  // a `,` or parenthesis in quoted text moves the arguments after it
+  kUndeclaredArray,      // an element assignment to a name nothing declares
+  kDataInitUndefined,    // DataInit of a name nothing declares or assigns
+  kDuplicateData,        // Data of a name that already exists
+  kUndefinedVariable,    // a variable read that nothing assigns
+  kReadBeforeAssigned,   // a variable that CREATE reads before anything assigns it
+  kUnreachableSection,   // a section nothing runs
+  kDuplicateSection,     // a section whose name an earlier section has
 };
 
-// Only an overlong name or number is a warning: it may stand where nothing evaluates it.
-inline bool IsError(Problem problem) { return problem != Problem::kTokenTooLong; }
+// Warnings are what may be intended: an overlong name or number may stand where nothing evaluates
+// it, a variable may be assigned by a path the check does not follow, a section may be kept on
+// purpose. Everything else the run-time refuses, or is surely a mistake.
+bool IsError(Problem problem);
 
 struct Finding {
   SourcePosition at;

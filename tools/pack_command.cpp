@@ -9,6 +9,7 @@
 #include "check.h"
 #include "command_support.h"
 #include "compact.h"
+#include "runtime_commands.h"
 #include "host/attached_script.h"
 #include "subcommand.h"
 
@@ -82,7 +83,7 @@ int PackCommand(Arguments arguments) {
 
   const std::optional<SourceFile> source = ReadSourceOrReport(kProgram, path);
   if (!source) return kExitFailure;
-  if (ReportFindings(path, Check(*source))) {
+  if (ReportFindings(path, Check(*source, RuntimeCommandRows()))) {
     Fail(kProgram, path + " has errors; " + output + " was not written");
     return kExitFindings;
   }

@@ -1,6 +1,7 @@
 // Any bytes as a script: every block run on its own against a quiet host, with a bound on the
-// statements an input may run so that loop(2147483647) ends; then the author's check and compaction
-// of the same bytes as source.
+// statements an input may run so that loop(2147483647) ends; then the author's check (with the
+// engine's command rows, so that its rules about commands run too) and compaction of the same bytes
+// as source.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -82,7 +83,7 @@ void CheckAsSource(std::string_view bytes) {
   }
   const SourcePosition pastEnd{static_cast<uint32_t>(source->text.size() + 2), 1};
   SourcePosition previous{0, 0};
-  for (const Finding& finding : Check(*source)) {
+  for (const Finding& finding : Check(*source, RegisteredRows())) {
     FUZZ_CHECK(finding.at < pastEnd);
     FUZZ_CHECK(!(finding.at < previous));  // sorted by source position
     FUZZ_CHECK(!Message(finding).empty());

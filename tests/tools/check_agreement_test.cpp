@@ -1,7 +1,8 @@
 // Check and the run-time read the same statements: a statement check calls too long is one the
 // run-time refuses with error 8, a `call` check calls missing is one whose section the run-time does
-// not find (or finds only inside quoted text or a body), and every statement the run-time runs is
-// one check has read. Compared on the golden corpus's generated scripts.
+// not find (or finds only inside quoted text or a body), a statement check calls no command of its
+// place is one the run-time refuses with error 6, and every statement the run-time runs is one check
+// has read. Compared on the golden corpus's generated scripts, with the corpus's commands as rows.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -47,18 +48,18 @@ class Agreement {
  public:
   explicit Agreement(const std::string& text)
       : text_(text), script_(Compact(text)), outline_(ReadOutline(text)) {
-    for (const Finding& finding : Check(script_)) found_[{finding.at, finding.problem}] = true;
+    QuietHost* host = &quiet_;
+    ResetEngine(text, host);
+    ClearCommandTables();
+    RegisterEngineCommands();
+    RegisterCommands(kCommands);
+    for (const Finding& finding : Check(script_, RegisteredRows())) found_[{finding.at, finding.problem}] = true;
     for (const ScriptSection& section : outline_.sections) {
       braces_.insert(section.brace);
       VisitStatements(text_, section.brace, [&](const StatementShape& statement) {
         if (statement.at < End()) walked_.emplace(statement.at, section);
       });
     }
-    QuietHost* host = &quiet_;
-    ResetEngine(text, host);
-    ClearCommandTables();
-    RegisterEngineCommands();
-    RegisterCommands(kCommands);
   }
 
   // A quote left open is closed at its line's end by check, where the run-time reads on: where such
@@ -83,6 +84,7 @@ class Agreement {
       } else if (p == own && IsPlainAssignment(p, section)) {
         EXPECT_EQ(refused, Found(p, Problem::kAssignmentTooLong));
       }
+      if (p == own && IsRunTimeSection(section)) ExpectCommandsAgree(p, section);
       if (p == own && IsCall(p)) {
         const std::string_view name = TextArg(CurrentProgram().At(p).Shape().args, 0);
         const std::optional<Position> target = FindSection(text_, name);
@@ -144,8 +146,29 @@ class Agreement {
     return found_.contains({anywhere ? SourcePosition{} : At(offset), problem});
   }
 
-  // The run-time's dispatcher refuses the statement: error 8, and nothing ran or was stored.
-  bool Refused(Position p) {
+  // A section that runs with the run-time's commands: neither the main window's nor a dialog's CREATE.
+  static bool IsRunTimeSection(const ScriptSection& section) { return !section.name.ends_with("CREATE"); }
+
+  // A statement check calls no command (unknown, a value function, or one of another place) is one
+  // the dispatcher refuses with error 6 without running anything. The other way round for a statement
+  // with no `=` and no `}` that ends with `;`, so that nothing else about it is in question.
+  void ExpectCommandsAgree(Position p, const ScriptSection& section) {
+    const StatementShape& shape = CurrentProgram().At(p).Shape();
+    if (shape.tooLong || shape.blockEnd) return;
+    const bool noCommand = Found(p, Problem::kUnknownCommand) || Found(p, Problem::kValueFunctionAsStatement) ||
+                           Found(p, Problem::kWrongPlace);
+    const std::string_view whole = std::string_view(text_).substr(p, shape.stop - p);
+    const bool plain = ByteAt(text_, shape.stop) == ';' && shape.stop <= section.end &&
+                       whole.find_first_of("=}") == std::string_view::npos;
+    if (noCommand) {
+      EXPECT_TRUE(Refused(p, kErrBadStatement)) << "check calls this no command: " << whole;
+    } else if (plain && Refused(p, kErrBadStatement)) {
+      ADD_FAILURE() << "the run-time refuses as no command what check accepts: " << whole;
+    }
+  }
+
+  // The run-time's dispatcher refuses the statement with `error`, and nothing ran or was stored.
+  bool Refused(Position p, uint8_t error = kErrTooLong) {
     const int count = variables.Count();
     for (int v = 0; v < count; ++v) {
       for (uint32_t i = 0; i < variables.Rows(v) * variables.Columns(v); ++i) {
@@ -161,7 +184,7 @@ class Agreement {
         untouched &= std::bit_cast<uint64_t>(*variables.Element(v, 0, i)) == kUntouched;
       }
     }
-    return engine.errorNumber == kErrTooLong && untouched;
+    return engine.errorNumber == error && untouched;
   }
 
   // An assignment to a plain variable, as the author writes it: a `=`, a `;` at its end, inside its

@@ -1,11 +1,16 @@
-// Check: one table of small sources, each with every finding it must give and no other.
+// Check: one table of small sources, each with every finding it must give and no other; the messages
+// an author reads; and the shipped scripts, which must check clean against the run-time's own rows.
 #include "tools/check.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "tools/nearest_name.h"
+#include "tools/runtime_commands.h"
 
 namespace rokuro {
 namespace {
@@ -23,16 +28,36 @@ std::string_view Name(Problem problem) {
     case Problem::kTokenTooLong: return "token-too-long";
     case Problem::kMissingSection: return "missing-section";
     case Problem::kNoCreateSection: return "no-create-section";
+    case Problem::kMissingSemicolon: return "missing-semicolon";
+    case Problem::kBraceWithoutBlock: return "brace-without-block";
+    case Problem::kUnknownCommand: return "unknown-command";
+    case Problem::kValueFunctionAsStatement: return "value-function-as-statement";
+    case Problem::kWrongPlace: return "wrong-place";
+    case Problem::kArgumentCount: return "argument-count";
+    case Problem::kUnknownFunction: return "unknown-function";
+    case Problem::kUnclosedParenthesis: return "unclosed-parenthesis";
+    case Problem::kUnmatchedParenthesis: return "unmatched-parenthesis";
+    case Problem::kNoBlock: return "no-block";
+    case Problem::kNoComparison: return "no-comparison";
+    case Problem::kComparisonEnclosed: return "comparison-enclosed";
+    case Problem::kQuoteMovesArguments: return "quote-moves-arguments";
+    case Problem::kUndeclaredArray: return "undeclared-array";
+    case Problem::kDataInitUndefined: return "data-init-undefined";
+    case Problem::kDuplicateData: return "duplicate-data";
+    case Problem::kUndefinedVariable: return "undefined-variable";
+    case Problem::kReadBeforeAssigned: return "read-before-assigned";
+    case Problem::kUnreachableSection: return "unreachable-section";
+    case Problem::kDuplicateSection: return "duplicate-section";
   }
   return "?";
 }
 
-// "line:column problem", so that a failing case prints readably.
+// "line:column severity problem", so that a failing case prints readably.
 std::vector<std::string> Described(const std::vector<Finding>& findings) {
   std::vector<std::string> described;
   for (const Finding& f : findings) {
-    described.push_back(std::to_string(f.at.line) + ":" + std::to_string(f.at.column) + " " +
-                        std::string(Name(f.problem)));
+    described.push_back(std::to_string(f.at.line) + ":" + std::to_string(f.at.column) +
+                        (IsError(f.problem) ? " error " : " warning ") + std::string(Name(f.problem)));
   }
   return described;
 }
@@ -45,6 +70,30 @@ std::string Sum(size_t length) {
   return sum;
 }
 
+// The commands the table's scripts use, with argument counts of the test's own: the check reads a
+// command's count from its row, whatever the run-time's rows give.
+void Nop(Window*, std::string_view) {}
+const CommandRow kRows[] = {
+    {"T", Nop, kRunTime | kCreate},  // any number of arguments
+    {"Box", Nop, kRunTime, {6, 6}},
+    {"SelectScreen", Nop, kRunTime, {1, 1}},
+    {"MessBox", Nop, kRunTime | kValueFunction, {4, 4}},
+    {"GetPixelR", Nop, kRunTime | kValueFunction, {2, 2}},
+    {"sin", Nop, kValueFunction, {1, 1}},
+    {"Line", Nop, kRunTime, {5, 7}},
+    {"Print", Nop, kRunTime, {7, kAnyArgumentCount}},
+    {"Data", Nop, kCreate, {3, 3}},
+    {"DataInit", Nop, kRunTime | kCreate, {2, 2}},
+    {"SetWinSize", Nop, kRunTime, {2, 2}},
+    {"SetWinSize", Nop, kCreate | kDialogCreate, {2, 2}},
+    {"SubScreen", Nop, kCreate, {2, 2}},
+    {"SetTimer", Nop, kCreate | kDialogCreate, {1, 1}},
+    {"Menu", Nop, kCreate, {1, 1}},
+    {"PopupMenuEX", Nop, kCreate, {2, 2}},
+    {"CreateControl", Nop, kCreate | kDialogCreate, {7, 7}},
+    {"DlgBox", Nop, kRunTime, {1, 1}},
+};
+
 struct CheckCase {
   std::string name;
   std::string source;
@@ -55,56 +104,195 @@ struct CheckCase {
 class CheckFindings : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckFindings, AreExactlyThese) {
-  EXPECT_THAT(Described(Check(Compact(GetParam().source))), testing::ElementsAreArray(GetParam().findings));
+  EXPECT_THAT(Described(Check(Compact(GetParam().source), kRows)), testing::ElementsAreArray(GetParam().findings));
 }
 
 // The text `T("...")` with a quoted text that makes the statement `length` bytes long.
 std::string TextStatement(size_t length) { return "T(\"" + std::string(length - 5, 'x') + "\")"; }
 
 const CheckCase kCases[] = {
-    {"Clean", "CREATE{\n  x = 1;\n  if(x>0){call(\"INIT\");}\n}\nINIT{T(\"\x95\xdb\");}", {}},
-    {"NoCreateSection", "INIT{}", {"1:1 no-create-section"}},
-    {"CreateIsCaseSensitive", "Create{}", {"1:1 no-create-section"}},
-    {"CloseWithoutOpen", "CREATE{\nx;\n}}", {"3:2 unmatched-close"}},
-    {"OpenNeverClosedIsTheOuterOne", "CREATE{\nif(x>1){\ny;\n}", {"1:7 unclosed-open"}},
+    // The form of the text.
+    {"Clean", "CREATE{\n  x = 1;\n  if(x>0){T(\"a\");}\n}\nINIT{call(\"Later\");T(\"\x95\xdb\");}Later{}", {}},
+    {"NoCreateSection", "INIT{}", {"1:1 error no-create-section"}},
+    {"CreateIsCaseSensitive", "Create{}", {"1:1 error no-create-section", "1:1 warning unreachable-section"}},
+    {"CloseWithoutOpen", "CREATE{\nx=1;\n}}", {"3:2 error unmatched-close"}},
+    {"OpenNeverClosedIsTheOuterOne", "CREATE{\nif(1>0){\nT;\n}", {"1:7 error unclosed-open"}},
     {"BracesInQuotedTextDoNotCount", "CREATE{T(\"}{{\");}", {}},
-    {"QuoteOpenAtLineEndIsOneFinding", "CREATE{\nT(\"abc);\nx=1;\n}", {"2:3 unclosed-quote"}},
-    {"QuoteOpenAtEnd", "CREATE{T(\"abc", {"1:7 unclosed-open", "1:10 unclosed-quote"}},
+    {"QuoteOpenAtLineEndIsOneFinding", "CREATE{\nT(\"abc);\nx=1;\n}", {"2:3 error unclosed-quote"}},
+    {"QuoteOpenAtEnd", "CREATE{T(\"abc", {"1:7 error unclosed-open", "1:10 error unclosed-quote"}},
     {"DoubleByteNameOnceForTheRun", "CREATE{\x95\xdb\x91\xb6=1;y\x95\xdb=2;}",
-     {"1:8 double-byte-outside", "1:14 double-byte-outside"}},
-    {"NulByteEndsTheRunTimeForm", std::string("CREATE{T(\"a\0b\");}", 17), {"1:12 nul-byte"}},
+     {"1:8 error double-byte-outside", "1:14 error double-byte-outside"}},
+    {"NulByteEndsTheRunTimeForm", std::string("CREATE{T(\"a\0b\");}", 17), {"1:12 error nul-byte"}},
     {"StatementThatFits", "CREATE{" + TextStatement(511) + ";}", {}},
-    {"StatementTooLong", "CREATE{\n " + TextStatement(512) + ";}", {"2:2 statement-too-long"}},
-    {"BlockStatementTooLong", "CREATE{if(" + Sum(508) + "){}}", {"1:8 statement-too-long"}},
+    {"StatementTooLong", "CREATE{\n " + TextStatement(512) + ";}", {"2:2 error statement-too-long"}},
+    {"BlockStatementTooLong", "CREATE{if(" + Sum(508) + "){}}", {"1:8 error statement-too-long"}},
     // After an inner block ends, the run-time copies the statement from the outer block's `}` on.
-    {"StatementAfterBlocksCountsTheBrace", "CREATE{loop(2){if(a>1){x;}}" + TextStatement(511) + ";}",
-     {"1:28 statement-too-long"}},
-    {"StatementAfterOneBlockFits", "CREATE{if(a>1){x;}" + TextStatement(511) + ";}", {}},
+    {"StatementAfterBlocksCountsTheBrace", "CREATE{loop(2){if(1>0){T;}}" + TextStatement(511) + ";}",
+     {"1:28 error statement-too-long"}},
+    {"StatementAfterOneBlockFits", "CREATE{if(1>0){T;}" + TextStatement(511) + ";}", {}},
     {"AssignmentThatFits", "CREATE{x=" + Sum(253) + ";}", {}},
-    {"AssignmentTooLongOnce", "CREATE{x=" + Sum(600) + ";}", {"1:8 assignment-too-long"}},
-    {"ElementAssignmentTooLong", "CREATE{a(1,2)=" + Sum(250) + ";}", {"1:8 assignment-too-long"}},
-    {"EqualsInArgumentsIsNoAssignment", "CREATE{Cmd(a=" + Sum(300) + ");}", {}},
-    {"NameThatFits", "CREATE{x=" + std::string(127, 'a') + ";}", {}},
-    {"NameTooLong", "CREATE{x=" + std::string(128, 'a') + "+1;}", {"1:10 token-too-long"}},
+    {"AssignmentTooLongOnce", "CREATE{x=" + Sum(600) + ";}", {"1:8 error assignment-too-long"}},
+    {"ElementAssignmentTooLong", "CREATE{a(1,2)=" + Sum(250) + ";}", {"1:8 error assignment-too-long"}},
+    {"EqualsInArgumentsIsNoAssignment", "CREATE{T(1=" + Sum(300) + ");}", {}},
+    {"NameThatFits", "CREATE{" + std::string(127, 'a') + "=1;x=" + std::string(127, 'a') + ";}", {}},
+    {"NameTooLong", "CREATE{x=" + std::string(128, 'a') + "+1;}", {"1:10 warning token-too-long"}},
     {"LongQuotedTextIsNoName", "CREATE{T(\"" + std::string(200, 'a') + "\");}", {}},
-    {"CallOfMissingSection", "CREATE{\n  call(\"Nowhere\");\n}", {"2:3 missing-section"}},
-    {"CallIsCaseSensitive", "CREATE{call(\"init\");}INIT{}", {"1:8 missing-section"}},
-    {"CallOfLaterSection", "CREATE{call(\"Later\");}Later{}", {}},
-    {"CallWithoutQuotesNamesNothing", "CREATE{call(INIT);}INIT{}", {"1:8 missing-section"}},
-    {"NameInQuotedTextIsNoSection", "CREATE{T(\"}B{\");call(\"B\");}", {"1:17 missing-section"}},
-    {"NestedBlockIsNoSection", "CREATE{if(a>1){x;}B{y;}call(\"B\");}", {"1:24 missing-section"}},
+    {"SemicolonMissingBeforeTheSectionEnd", "CREATE{x=1}", {"1:11 error missing-semicolon"}},
+    {"SemicolonMissingBeforeTheBlockEnd", "CREATE{if(1>0){x=1}T;}", {"1:19 error missing-semicolon"}},
+    {"BraceAfterNoBlock", "CREATE{}INIT{\n  else{T;}\n}", {"2:7 error brace-without-block"}},
+    {"UnclosedParenthesis", "CREATE{}INIT{b=foo(;}", {"1:19 error unclosed-parenthesis"}},
+    {"UnmatchedParenthesis", "CREATE{}INIT{b=(1+2));}", {"1:21 error unmatched-parenthesis"}},
+    {"ParenthesesInQuotedTextDoNotCount", "CREATE{}INIT{T(\")(\");}", {}},
+
+    // Calls and sections.
+    {"CallOfMissingSection", "CREATE{}\nINIT{\n  call(\"Nowhere\");\n}", {"3:3 error missing-section"}},
+    {"CallIsCaseSensitive", "CREATE{}INIT{call(\"init\");}", {"1:14 error missing-section"}},
+    {"CallOfLaterSection", "CREATE{}INIT{call(\"Later\");}Later{}", {}},
+    {"CallWithoutQuotesNamesNothing", "CREATE{}INIT{call(INIT);}", {"1:14 error missing-section"}},
+    {"NameInQuotedTextIsNoSection", "INIT{T(\"}B{\");call(\"B\");}CREATE{}", {"1:15 error missing-section"}},
+    {"NestedBlockIsNoSection", "CREATE{}INIT{if(1>0){T;}B{T;}call(\"B\");}",
+     {"1:26 error brace-without-block", "1:30 error missing-section"}},
+    {"SectionThatNothingRuns", "CREATE{}\nNowhere{}", {"2:1 warning unreachable-section"}},
+    {"SectionsThatRun",
+     "CREATE{Menu(\"m\");PopupMenuEX(\"i\",\"Item\");CreateControl(0,\"\",\"Ctl\",0,0,1,1);}"
+     "Item{}Ctl{DlgBox(\"D\");}DCREATE{CreateControl(0,\"\",\"DCtl\",0,0,1,1);}DINIT{}DCLOSE{}DCtl{}"
+     "PAINT{call(\"Sub\");}Sub{}KEYDOWN{}",
+     {}},
+    {"TimerNeedsSetTimer", "CREATE{}TIMER{}", {"1:9 warning unreachable-section"}},
+    {"TimerWithSetTimer", "CREATE{SetTimer(100);}TIMER{}", {}},
+    {"DialogTimerNeedsItsOwnSetTimer", "CREATE{SetTimer(100);}INIT{DlgBox(\"D\");}DCREATE{}DTIMER{}",
+     {"1:50 warning unreachable-section"}},
+    {"OnlyTheFirstSectionOfANameRuns", "CREATE{}INIT{}INIT{}", {"1:15 warning duplicate-section"}},
+
+    // Commands: known names, places and argument counts.
+    {"UnknownCommand", "CREATE{}INIT{\n  foo;\n}", {"2:3 error unknown-command"}},
+    {"UnknownCommandNearAKnownOne", "CREATE{}INIT{Bx(1,2,3,4,5,6);}", {"1:14 error unknown-command"}},
+    {"KeywordsAndAssignmentsAreNoCommands", "CREATE{}INIT{loop(2){x=1;}if(1>0){return;}call(\"INIT\");end;}", {}},
+    {"CommandsAreCaseSensitive", "CREATE{}INIT{box(1,2,3,4,5,6);}", {"1:14 error unknown-command"}},
+    {"ValueFunctionAsStatement", "CREATE{}INIT{sin(3);}", {"1:14 error value-function-as-statement"}},
+    {"ValueFunctionThatIsACommandToo", "CREATE{}INIT{GetPixelR(1,2);}", {}},
+    {"RunTimeCommandInCreate", "CREATE{\n  Box(1,2,3,4,5,6);\n}", {"2:3 error wrong-place"}},
+    {"CreateCommandAtRunTime", "CREATE{}INIT{Data(\"a\",1,1);}", {"1:14 error wrong-place"}},
+    {"KeywordsThatCreateRefuses", "CREATE{call(\"INIT\");return;end;}INIT{}",
+     {"1:8 error wrong-place", "1:21 error wrong-place", "1:28 error wrong-place"}},
+    {"CreateTakesAssignmentsLoopAndIf", "CREATE{x=1;loop(2){x=x+1;}if(x>1){y=2;}Data(\"a\",1,1);}", {}},
+    {"DialogCreateTakesItsOwnCommands",
+     "CREATE{}INIT{DlgBox(\"D\");}DCREATE{SetWinSize(1,1);SubScreen(1,1);}",
+     {"1:51 error wrong-place"}},
+    {"TooFewArguments", "CREATE{}INIT{Box(1,2,3);}", {"1:14 error argument-count"}},
+    {"TooManyArgumentsAtTheFirstExtraOne", "CREATE{}INIT{SelectScreen(1,2);}", {"1:29 error argument-count"}},
+    {"CountWithinARange", "CREATE{}INIT{Line(1,2,3,4,5,6);Print(1,2,3,4,5,6,7,8,9);T;}", {}},
+    {"ArgumentsSplitAtTopLevelCommas", "CREATE{}INIT{Box(GetPixelR(1,2),(2),3,4,5,\"a,b\");}", {}},
+    {"ValueFunctionArgumentCount", "CREATE{}INIT{x=GetPixelR(1);}", {"1:16 error argument-count"}},
+    {"UnknownValueFunction", "CREATE{}INIT{x=sinn(3);}", {"1:16 error unknown-function"}},
+    {"CommandIsNoValueFunction", "CREATE{}INIT{x=Box(1,2,3,4,5,6);}", {"1:16 error unknown-function"}},
+    {"ArrayElementIsNoFunction", "CREATE{Data(\"p\",2,2);}INIT{x=p(1,1)+p;}", {}},
+    {"QuotedCommaMovesTheArgumentsAfterIt", "CREATE{}INIT{MessBox(\"a,b\",\"t\",0,0);}",
+     {"1:22 error quote-moves-arguments"}},
+    {"QuotedParenthesisMovesTheArgumentsAfterIt", "CREATE{}INIT{MessBox(\"(\",\"t\",0,0);}",
+     {"1:22 error quote-moves-arguments"}},
+    {"QuotedTextThatMovesNothing", "CREATE{}INIT{MessBox(\"(a)\",\"t\",0,0);T(1,\"a,b\");}", {}},
+
+    // Blocks.
+    {"LoopWithoutBrace", "CREATE{}INIT{loop(3);}", {"1:21 error no-block"}},
+    {"IfWithTextBeforeItsBrace", "CREATE{}INIT{if(1>0)x{T;}}", {"1:21 error no-block"}},
+    {"LoopWithTwoCounts", "CREATE{}INIT{loop(3,4){T;}}", {"1:21 error argument-count"}},
+    {"ConditionWithoutComparison", "CREATE{}INIT{if(1){T;}}", {"1:14 error no-comparison"}},
+    {"ConditionWithASingleEquals", "CREATE{}INIT{x=1;if(x=1){T;}}", {"1:18 error no-comparison"}},
+    {"ConditionSplitInsideParentheses", "CREATE{}INIT{if(GetPixelR(1<2,0)==1){T;}}",
+     {"1:28 error comparison-enclosed"}},
+
+    // Variables and arrays.
+    {"VariableThatNothingAssigns", "CREATE{}INIT{x=y+y;}", {"1:16 warning undefined-variable"}},
+    {"VariableAssignedInAnotherSection", "CREATE{}INIT{x=y;}PAINT{y=1;}", {}},
+    {"NumbersAndSystemVariables", "CREATE{}INIT{x=MOUSE_X+1e3+.5+0+3abc;}", {}},
+    {"ZeroWrittenOtherwiseIsAName", "CREATE{}INIT{x=0.0;}", {"1:16 warning undefined-variable"}},
+    {"ControlNamesAndFileNameCountAsAssigned",
+     "CREATE{CreateControl(101,\"\",\"Box1\",0,0,1,1);}INIT{x=Box1+FILE_NAME;}", {}},
+    {"CreateReadsBeforeItAssigns", "CREATE{x=y;y=1;}", {"1:10 warning read-before-assigned"}},
+    {"ElementOfAnUndeclaredArray", "CREATE{}INIT{q(1,2)=3;}", {"1:14 error undeclared-array"}},
+    {"PlainVariableIsAOneByOneArray", "CREATE{}INIT{q=1;q(0,0)=2;}", {}},
+    {"DataInitOfNothing", "CREATE{}INIT{DataInit(\"q\",0);}", {"1:14 error data-init-undefined"}},
+    {"DataTwice", "CREATE{Data(\"p\",2,2);\nData(\"p\",3,3);}", {"2:1 error duplicate-data"}},
+    {"DataOfAnAssignedName", "CREATE{p=1;Data(\"p\",2,2);}", {"1:12 error duplicate-data"}},
+
+    // The original report: all five mistakes in one script.
+    {"UsersScript",
+     "CREATE{\n\ta=1;\n}\nINIT{\n\tb=foo(;\n\tloop(3{d=1;}\n\tfoo;\n\tBox(1,2,3);\n\tc=e+1;\n}",
+     {"5:7 error unclosed-parenthesis", "6:6 error unclosed-parenthesis", "7:2 error unknown-command",
+      "8:2 error argument-count", "9:4 warning undefined-variable"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckFindings, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
+// Without the run-time's rows nothing is known about commands: no statement is called unknown.
+TEST(Check, WithoutRowsLeavesCommandsAlone) {
+  EXPECT_THAT(Described(Check(Compact("CREATE{Box(1,2);}INIT{foo;x=sinn(1);Data(\"a\",1,1);}"))), testing::IsEmpty());
+}
+
 TEST(Check, ReportsLineColumnAndSeverity) {
-  const std::vector<Finding> findings = Check(Compact("CREATE{\n  call(\"X\");\n  y=" + std::string(130, 'b') + ";}"));
+  const std::vector<Finding> findings = Check(Compact("CREATE{}INIT{\n  call(\"X\");\n  y=" + std::string(130, 'b') + ";}"));
   ASSERT_EQ(findings.size(), 2u);
   EXPECT_EQ(FormatFinding("a.script", findings[0]),
             "a.script:2:3: error: call of a section that does not exist: \"X\"");
   EXPECT_EQ(FormatFinding("a.script", findings[1]),
             "a.script:3:5: warning: name or number too long: 130 bytes in run-time form, at most 127 fit");
+}
+
+TEST(Check, MessagesSayWhatIsWrongInPlainWords) {
+  const std::string source =
+      "CREATE{SetWinSize(1,1);}\nINIT{\n  Bx(1,2,3,4,5,6);\n  Box(1,2,3);\n  x=y+sinn(1);\n  SubScreen(1,1);\n"
+      "  if(x=1){T;}\n}";
+  std::vector<std::string> lines;
+  for (const Finding& finding : Check(Compact(source), kRows)) lines.push_back(FormatFinding("s", finding));
+  EXPECT_THAT(lines, testing::ElementsAre(
+                         "s:3:3: error: unknown command: Bx (did you mean Box?)",
+                         "s:4:3: error: wrong number of arguments: Box takes 6 arguments, not 3",
+                         "s:5:5: warning: variable is read but nothing assigns it: y",
+                         "s:5:7: error: unknown value function or array: sinn (did you mean sin?)",
+                         "s:6:3: error: command not allowed here: SubScreen cannot be used in a run-time section; "
+                         "it belongs in CREATE",
+                         "s:7:3: error: the condition compares nothing: '=' alone does not compare, write '=='"));
+}
+
+TEST(NearestName, SuggestsOnlyWhatIsClose) {
+  const std::string_view names[] = {"Box", "FBox", "RBox", "Circle", "SetWinSize", "SetWinPos", "loop"};
+  EXPECT_EQ(NearestName("Bx", names), "Box");
+  EXPECT_EQ(NearestName("box", names), "Box");          // case costs nothing ...
+  EXPECT_EQ(NearestName("fbox", names), "FBox");        // ... and decides between equally near names
+  EXPECT_EQ(NearestName("Cirlce", names), "Circle");    // a swap is one edit
+  EXPECT_EQ(NearestName("SetWinSzie", names), "SetWinSize");
+  EXPECT_EQ(NearestName("lop", names), "loop");
+  EXPECT_EQ(NearestName("foo", names), "");
+  EXPECT_EQ(NearestName("SetCaption", names), "");
+  EXPECT_EQ(NearestName(std::string(kLongestHintedName + 1, 'B'), names), "");
+}
+
+// The shipped scripts check clean against the run-time's own rows. The editor keeps one finding on
+// purpose: its Z_Kaitenn section, which no control names, is part of the program as it always was.
+TEST(Check, ShippedScriptsAreClean) {
+  namespace fs = std::filesystem;
+  const fs::path root = ROKURO_SOURCE_DIR;
+  std::vector<fs::path> scripts = {root / "app/editor.rks"};
+  for (const fs::directory_entry& entry : fs::directory_iterator(root / "examples")) {
+    if (entry.path().extension() == ".rks") scripts.push_back(entry.path());
+  }
+  ASSERT_GT(scripts.size(), 1u);
+  for (const fs::path& path : scripts) {
+    std::string error;
+    const std::optional<SourceFile> source = ReadSourceFile(path.string(), error);
+    ASSERT_TRUE(source) << error;
+    std::vector<std::string> lines;
+    for (const Finding& finding : Check(*source, RuntimeCommandRows())) {
+      lines.push_back(FormatFinding(path.filename().string(), finding));
+    }
+    if (path.filename() == "editor.rks") {
+      EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("warning: section never runs: Z_Kaitenn")));
+    } else {
+      EXPECT_THAT(lines, testing::IsEmpty()) << path;
+    }
+  }
 }
 
 }  // namespace

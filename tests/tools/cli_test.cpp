@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RokuroScript, CompactWritesTheRunTimeFormInCodePage932) {
   const test::ProgramRun run = RokuroScript({"compact", kClean});
   EXPECT_EQ(run.out,
-            "CREATE{SetWinSize(320,200);Text(\"\x95\xdb\x91\xb6 // no comment\t\\ ?\?=;{}\");count=0;}"
+            "CREATE{SetWinSize(320,200);SetCaption(\"\x95\xdb\x91\xb6 // no comment\t\\ ?\?=;{}\");count=0;}"
             "INIT{loop(3){count=count+1;}if(count>=3){call(\"DONE\");}}DONE{return;}");
   EXPECT_EQ(run.err, "");
 }
@@ -52,9 +52,11 @@ TEST(RokuroScript, CompactWritesTheRunTimeFormInCodePage932) {
 TEST(RokuroScript, CheckPrintsFindingsOnStandardError) {
   const test::ProgramRun run = RokuroScript({"check", kBroken});
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, kBroken + ":3:5: error: call of a section that does not exist: \"Nowhere\"\n" +
-                         kBroken + ":4:10: error: quoted text has no closing '\"' on its line\n" +
-                         kBroken + ":7:1: error: '}' has no matching '{'\n");
+  EXPECT_EQ(run.err, kBroken + ":4:5: error: call of a section that does not exist: \"Nowhere\"\n" +
+                         kBroken + ":4:5: error: command not allowed here: call cannot be used in CREATE; it " +
+                         "belongs in run-time sections\n" +
+                         kBroken + ":5:10: error: quoted text has no closing '\"' on its line\n" +
+                         kBroken + ":8:1: error: '}' has no matching '{'\n");
 }
 
 TEST(RokuroScript, UnreadableFileIsNamedWithItsReason) {

@@ -37,7 +37,7 @@ TEST(EmbedScript, RefusesAScriptWithErrors) {
   const std::string output = test::TestPath("cpp");
   const test::ProgramRun run = test::RunProgram(EMBED_SCRIPT_BINARY, {TOOLS_FIXTURES "/broken.script", output});
   EXPECT_EQ(run.status, 1);
-  EXPECT_THAT(run.err, HasSubstr("broken.script:4:10: error:"));
+  EXPECT_THAT(run.err, HasSubstr("broken.script:5:10: error:"));
   EXPECT_FALSE(std::filesystem::exists(output));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/check.h"
+#include "tools/runtime_commands.h"
 
 namespace rokuro {
 namespace {
@@ -26,7 +27,7 @@ void ExpectSoundOn(std::string_view bytes) {
     previousEnd = quote.end;
   }
   const SourcePosition pastEnd{static_cast<uint32_t>(source->text.size() + 2), 1};
-  for (const Finding& finding : Check(*source)) {
+  for (const Finding& finding : Check(*source, RuntimeCommandRows())) {
     EXPECT_LT(finding.at, pastEnd);
     EXPECT_FALSE(Message(finding).empty());
   }
