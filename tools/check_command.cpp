@@ -1,4 +1,4 @@
-// rokuro-script check FILE: findings on standard error; the exit status says whether there were any.
+// rokuro-script check FILE: findings on standard error; the exit status says whether any was an error.
 #include "check.h"
 #include "command_support.h"
 #include "runtime_commands.h"
@@ -12,8 +12,8 @@ int CheckCommand(Arguments arguments) {
   const std::optional<SourceFile> source = ReadSourceOrReport(kProgram, path);
   if (!source) return kExitFailure;
   const std::vector<Finding> findings = Check(*source, RuntimeCommandRows());
-  ReportFindings(path, findings);
-  return findings.empty() ? kExitClean : kExitFindings;
+  // Warnings are shown but, as a compiler's, do not fail the check: only errors do.
+  return ReportFindings(path, findings) ? kExitFindings : kExitClean;
 }
 
 }  // namespace rokuro

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "check.h"
 #include "command_support.h"
@@ -39,7 +40,11 @@ int main(int argc, char** argv) {
   const std::string output = argv[2];
   const std::optional<SourceFile> source = ReadSourceOrReport(kProgram, input);
   if (!source) return kExitFailure;
-  if (ReportFindings(input, Check(*source))) {
+  // Only errors stop the build, and only they are shown: a build is no place for the script's
+  // warnings, which `rokuro-script check` gives.
+  std::vector<Finding> errors = Check(*source);
+  std::erase_if(errors, [](const Finding& finding) { return !IsError(finding.problem); });
+  if (ReportFindings(input, errors)) {
     Fail(kProgram, input + " has errors; " + output + " was not written");
     return kExitFindings;
   }

@@ -73,6 +73,19 @@ TEST(RokuroScript, CompactRefusesCharactersCodePage932CannotHold) {
   EXPECT_THAT(run.err, HasSubstr(":1:11: error: character has no code page 932 form"));
 }
 
+// A warning is shown but leaves the status clean; an error fails the check.
+TEST(RokuroScript, OnlyErrorsFailTheCheck) {
+  const std::string path = test::TestPath("script");
+  test::WriteBytes(path, "CREATE{}\nINIT{a=b;}\n");
+  const test::ProgramRun warned = RokuroScript({"check", path});
+  EXPECT_EQ(warned.status, 0);
+  EXPECT_THAT(warned.err, HasSubstr(":2:8: warning:"));
+  test::WriteBytes(path, "CREATE{}\nINIT{Box(1,2,3);a=b;}\n");
+  const test::ProgramRun failed = RokuroScript({"check", path});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_THAT(failed.err, HasSubstr(":2:6: error:"));
+}
+
 TEST(RokuroScript, CheckSurvivesBinaryJunk) {
   std::string junk;
   for (int i = 0; i < 70000; ++i) junk += static_cast<char>((i * 7919) % 256);
