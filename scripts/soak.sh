@@ -2,8 +2,8 @@
 # Soaks the built-in editor: random but valid user actions for MINUTES (default 30) in the build with
 # address and undefined-behaviour sanitizers (build-sanitize). Fails on a crash, an error box or a leak
 # at exit. Prints the number of actions and the resident memory each minute; the sanitizer's quarantine
-# of freed blocks is kept small so that memory can be judged too: at most 5 % above its size after the
-# first minute.
+# of freed blocks and its store of allocation stacks are kept small (tests/app/editor_soak_test.cpp) so
+# that memory is judged too: at most 5 % above its size after the first minute.
 #   scripts/soak.sh [MINUTES]
 set -euo pipefail
 cd "$(dirname "$0")/.."

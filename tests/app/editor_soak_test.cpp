@@ -209,8 +209,9 @@ TEST_F(EditorSoakTest, RandomUseKeepsTheEditorHealthyAndItsMemoryFlat) {
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer's own bookkeeping grows for the whole of a half-hour soak and would hide a
 // real growth of the program: its quarantine of freed blocks (256 MB by default) and its store of the
-// call stacks that allocate and free, which keeps every distinct stack of up to 30 frames. A small
-// quarantine fills within the warm-up and still catches a block used soon after it was freed; stacks
-// of a few frames still say where a block came from. ASAN_OPTIONS given to a run overrides these.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=4:malloc_context_size=5"; }
+// call stacks that allocate and free (which kept growing here even at five frames a stack). A small
+// quarantine fills within the warm-up and still catches a block used soon after it was freed; with no
+// stacks kept, a fault is still caught and reported where it happens, and a rerun with
+// ASAN_OPTIONS=malloc_context_size=30 shows where the block came from.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=4:malloc_context_size=0"; }
 #endif
