@@ -2,6 +2,8 @@
 // how a text argument is read. Shared by the run-time and the script author's tools.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace rokuro {
@@ -12,5 +14,11 @@ std::string_view ArgumentPiece(std::string_view args, int n);
 
 // Text argument n: the quoted text inside piece n, without its quotes; empty when the piece has none.
 std::string_view TextArg(std::string_view args, int n);
+
+// The argument text of a call or element whose `(` is at `open`, as the evaluator copies it: up to
+// the `)` that closes it, quoted text taken whole. Sets `after` to the position past that `)`. 0 when
+// it closes and fits, else the error: 9 when it does not close inside the expression, 8 when it is
+// longer than the argument buffer.
+uint8_t CallArgumentText(std::string_view text, size_t open, std::string_view& argument, size_t& after);
 
 }  // namespace rokuro

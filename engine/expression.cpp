@@ -29,29 +29,6 @@ double Combine(double a, char op, double b) {
   }
 }
 
-// The argument text of a call or element starting at the `(` at `open`: up to the `)` that closes
-// it, quoted text taken whole. Sets `after` to the position past that `)`. 0 when it closes and fits,
-// else the error: 9 when it does not close inside the expression, 8 when it is longer than the
-// argument buffer.
-uint8_t ArgumentText(std::string_view text, size_t open, std::string_view& argument, size_t& after) {
-  int nesting = 0;
-  for (size_t i = open; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') {
-      const size_t close = text.find('"', i + 1);
-      if (close == std::string_view::npos) break;
-      i = close;
-      continue;
-    }
-    if (c == '(') ++nesting;
-    if (c == ')' && --nesting == 0) {
-      argument = text.substr(open + 1, i - open - 1);
-      after = i + 1;
-      return argument.size() > static_cast<size_t>(kArgumentTextSize - 2) ? kErrTooLong : kNoError;
-    }
-  }
-  return kErrMalformed;
-}
 
 }  // namespace
 
@@ -156,7 +133,7 @@ void Expression::Read(std::string_view text) {
       if (!appendToToken(c)) return;
       std::string_view argument;
       size_t after = 0;
-      failure_ = ArgumentText(text, p + 1, argument, after);
+      failure_ = CallArgumentText(text, p + 1, argument, after);
       if (failure_ != kNoError) return;
       Operand& operand = operands_.emplace_back();
       operand.kind = Operand::kCall;

@@ -8,6 +8,7 @@
 #include "argument_pieces.h"
 #include "check_rules.h"
 #include "engine/argument_text.h"
+#include "engine/error_number.h"
 #include "engine/limits.h"
 #include "engine/system_variable_names.h"
 #include "nearest_name.h"
@@ -44,27 +45,6 @@ bool ReadsAsNumber(std::string_view token) {
   return nonZero;
 }
 
-// The argument text of a call or element whose `(` is at `open`, as the evaluator copies it: up to
-// the `)` that closes it, quoted text taken whole. False when it does not close.
-bool CallArgument(std::string_view expression, size_t open, std::string_view& argument, size_t& after) {
-  int nesting = 0;
-  for (size_t i = open; i < expression.size(); ++i) {
-    const char c = expression[i];
-    if (c == '"') {
-      const size_t close = expression.find('"', i + 1);
-      if (close == std::string_view::npos) return false;
-      i = close;
-      continue;
-    }
-    if (c == '(') ++nesting;
-    if (c == ')' && --nesting == 0) {
-      argument = expression.substr(open + 1, i - open - 1);
-      after = i + 1;
-      return true;
-    }
-  }
-  return false;
-}
 
 // The comparison of a condition as the run-time finds it: the first place where ==, !=, >=, <=, > or
 // < stands, quotes and parentheses not looked at.
@@ -332,7 +312,7 @@ class StatementChecker {
         token += c;
         std::string_view argument;
         size_t after = 0;
-        if (!CallArgument(expression, p + 1, argument, after)) return;
+        if (CallArgumentText(expression, p + 1, argument, after) == kErrMalformed) return;
         Call(token, tokenAt, argument);
         if (++operands >= kOperandListSize) return;
         token.assign(1, '1');
