@@ -15,6 +15,14 @@
 
 #include "editor_harness.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's count of the bytes the program holds (its runtime has it; the compiler's headers
+// need not declare it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 namespace rokuro::testing {
 namespace {
 
@@ -26,6 +34,19 @@ double ResidentMb() {
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The program's own blocks in use, in megabytes: what the allocator has handed out and not had back.
+// Under the address sanitizer this leaves out the sanitizer's own bookkeeping, which resident memory
+// holds.
+double HeapInUseMb() {
+#if defined(__SANITIZE_ADDRESS__)
+  const double bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  const double bytes = static_cast<double>(heap.uordblks + heap.hblkhd);  // small blocks and mapped ones
+#endif
+  return bytes / (1024.0 * 1024.0);
 }
 
 double SoakSeconds() {
@@ -173,9 +194,17 @@ TEST_F(EditorSoakTest, RandomUseKeepsTheEditorHealthyAndItsMemoryFlat) {
 
   const double seconds = SoakSeconds();
   const double warmUp = std::min(60.0, seconds / 3);
+  // Memory is measured with the window at its first size, since the size of its images follows it.
+  const QSize firstSize = Frame()->size();
+  auto Measure = [&](double& resident, double& heap) {
+    Frame()->resize(firstSize);
+    Settle();
+    resident = ResidentMb();
+    heap = HeapInUseMb();
+  };
   const auto start = Clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
-  double warmResident = 0, peakResident = 0;
+  double warmResident = 0, peakResident = 0, warmHeap = 0;
   double nextReport = 60;
   long steps = 0;
   while (elapsed() < seconds) {
@@ -185,19 +214,26 @@ TEST_F(EditorSoakTest, RandomUseKeepsTheEditorHealthyAndItsMemoryFlat) {
     ++steps;
     ASSERT_TRUE(Healthy()) << "after " << steps << " actions, the last " << action.name << ": error "
                            << int(engine.errorNumber) << (boxes.empty() ? "" : ", box " + boxes.front());
-    const double resident = ResidentMb();
-    peakResident = std::max(peakResident, resident);
-    if (warmResident == 0 && elapsed() >= warmUp) warmResident = resident;
+    peakResident = std::max(peakResident, ResidentMb());
+    if (warmResident == 0 && elapsed() >= warmUp) {
+      Measure(warmResident, warmHeap);
+    }
     if (elapsed() >= nextReport) {
-      std::printf("soak: %.0f s, %ld actions, resident %.1f MB\n", elapsed(), steps, resident);
+      double resident = 0, heap = 0;
+      Measure(resident, heap);
+      std::printf("soak: %.0f s, %ld actions, resident %.1f MB, heap in use %.2f MB\n", elapsed(), steps, resident, heap);
       std::fflush(stdout);
       nextReport += 60;
     }
   }
-  const double endResident = ResidentMb();
-  std::printf("soak: %ld actions in %.0f s; resident %.1f MB after %.0f s of warm-up, %.1f MB at the end, peak %.1f MB\n",
-              steps, elapsed(), warmResident, warmUp, endResident, peakResident);
+  double endResident = 0, endHeap = 0;
+  Measure(endResident, endHeap);
+  std::printf("soak: %ld actions in %.0f s; after %.0f s of warm-up resident %.1f MB, heap in use %.2f MB; "
+              "at the end %.1f MB, %.2f MB; peak resident %.1f MB\n",
+              steps, elapsed(), warmUp, warmResident, warmHeap, endResident, endHeap, peakResident);
   // Memory is judged only on runs long enough to warm up: at most 5 % above its size after warm-up.
+  // The heap in use is shown, not judged: a few megabytes that follow what the editor holds (the
+  // corners, the source text, Qt's caches) move by more than 5 % from one moment to the next.
   if (seconds >= 120) {
     EXPECT_LE(endResident, warmResident * 1.05);
   }
