@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/script_text.h"
 #include "platform/cp932.h"
 
 namespace rokuro {
@@ -11,10 +12,9 @@ namespace {
 
 constexpr size_t kNone = std::string_view::npos;
 
-// Past the closing `"` of the quoted text that opens at `open`, or the end.
+// Past the closing `"` of the quoted text that opens at `open`, or the end: the run-time's own skip.
 size_t AfterQuote(std::string_view args, size_t open) {
-  const size_t close = args.find('"', open + 1);
-  return close == kNone ? args.size() : close + 1;
+  return static_cast<size_t>(SkipQuoted(args, static_cast<Position>(open)));
 }
 
 std::vector<size_t> AuthorCommas(std::string_view args) {
