@@ -16,6 +16,7 @@
 #include "controls/control_widgets.h"
 #include "controls/edit_encoding.h"
 #include "controls/edit_text.h"
+#include "controls/edit_undo.h"
 #include "controls/notifications.h"
 #include "controls/control_table.h"
 #include "platform/qt_text.h"
@@ -107,12 +108,14 @@ QWidget* MakeEdit(const ControlRecord& record, int index, QWidget* parent) {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->setPlainText(ShownEditText(record.caption, EditLines::kMulti));
     AttachEditByteCache(area);
+    AttachEditUndo(area);
     QObject::connect(area, &QPlainTextEdit::textChanged, area, [index, area] { NotifyEditChange(index, area); });
     return area;
   }
   auto* line = new EditLine(index, ShownEditText(record.caption, EditLines::kSingle), parent);
   line->setCursorPosition(0);
   AttachEditByteCache(line);
+  AttachEditUndo(line);
   QObject::connect(line, &QLineEdit::textChanged, line, [index, line] { NotifyEditChange(index, line); });
   return line;
 }

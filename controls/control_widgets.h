@@ -22,7 +22,8 @@ class FixedMarkButton : public Button {
 using FixedRadioButton = FixedMarkButton<QRadioButton>;
 using FixedCheckBox = FixedMarkButton<QCheckBox>;
 
-// A single-line edit box that reports gaining and losing the focus.
+// A single-line edit box that reports gaining and losing the focus, with the one-step undo of
+// edit_undo behind its undo keys and menu entry.
 class EditLine : public QLineEdit {
  public:
   EditLine(int index, const QString& text, QWidget* parent);
@@ -30,13 +31,15 @@ class EditLine : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   int index_;
 };
 
-// A multi-line edit box that reports gaining and losing the focus, and copies its bytes to the
-// clipboard and back exactly.
+// A multi-line edit box that reports gaining and losing the focus, copies its bytes to the
+// clipboard and back exactly, and has the one-step undo of edit_undo.
 class EditArea : public QPlainTextEdit {
  public:
   EditArea(int index, QWidget* parent);
@@ -44,6 +47,8 @@ class EditArea : public QPlainTextEdit {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
   void insertFromMimeData(const QMimeData* source) override;
   // Tab stops every eight characters of the box's font, as edit boxes set them.

@@ -13,6 +13,7 @@
 #include "controls/control_lookup.h"
 #include "controls/edit_clipboard.h"
 #include "controls/edit_encoding.h"
+#include "controls/edit_undo.h"
 
 namespace rokuro {
 
@@ -31,11 +32,7 @@ struct EditContent {
   int64_t OffsetAt(qsizetype index) const { return ByteOffsetAt(shown, bytes, index, lines); }
 };
 
-QString ShownText(const ControlRecord& record) {
-  if (const QPlainTextEdit* area = MultiLine(record)) return area->document()->toRawText();
-  if (const QLineEdit* line = SingleLine(record)) return line->text();
-  return {};
-}
+QString ShownText(const ControlRecord& record) { return ShownTextOf(record.widget.data()); }
 
 EditLines LinesOf(const ControlRecord& record) { return MultiLine(record) ? EditLines::kMulti : EditLines::kSingle; }
 
@@ -76,28 +73,19 @@ void InsertIntoArea(QPlainTextEdit* area, std::string_view cp932) {
   QTextCursor cursor = area->textCursor();
   const ShownReplacement change = InsertionIntoShown(DocumentCharacters(area->document()), cursor.selectionStart(),
                                                      cursor.selectionEnd(), cp932, EditLines::kMulti);
-  cursor.beginEditBlock();
-  cursor.setPosition(static_cast<int>(change.from));
-  cursor.setPosition(static_cast<int>(change.to), QTextCursor::KeepAnchor);
-  cursor.insertText(change.text);
-  QTextCursor placed(area->document());
-  placed.setPosition(static_cast<int>(change.caret));
-  area->setTextCursor(placed);
   const QPointer<QPlainTextEdit> alive(area);
-  cursor.endEditBlock();
-  if (alive) area->ensureCursorVisible();
-}
-
-// A line edit takes insertions that follow one another without a caret movement between them as
-// one undo step, as it takes typing. Moving the caret away ends the step before; an empty box drops
-// what undo could bring back from before it was emptied, so that undo after the insertion empties
-// it again. The caller places the caret afterwards.
-void StartUndoStep(QLineEdit* line) {
-  if (line->text().isEmpty()) {
-    line->setText(QString());
-  } else {
-    line->setCursorPosition(line->cursorPosition() == 0 ? 1 : 0);
+  {
+    EditChangeScope scope(area, EditChange::kOwnEdit);
+    cursor.beginEditBlock();
+    cursor.setPosition(static_cast<int>(change.from));
+    cursor.setPosition(static_cast<int>(change.to), QTextCursor::KeepAnchor);
+    cursor.insertText(change.text);
+    QTextCursor placed(area->document());
+    placed.setPosition(static_cast<int>(change.caret));
+    area->setTextCursor(placed);
+    cursor.endEditBlock();
   }
+  if (alive) area->ensureCursorVisible();
 }
 
 // One replacement of the selection (or of nothing at the caret), one undo step.
@@ -107,19 +95,27 @@ void InsertIntoLine(QLineEdit* line, std::string_view cp932) {
   const qsizetype end = line->hasSelectedText() ? line->selectionEnd() : start;
   const ShownReplacement change =
       InsertionIntoShown({[&text](qsizetype i) { return text.at(i); }, text.size()}, start, end, cp932, EditLines::kSingle);
-  StartUndoStep(line);
   if (change.to > change.from) {
     line->setSelection(static_cast<int>(change.from), static_cast<int>(change.to - change.from));
   } else {
     line->setCursorPosition(static_cast<int>(change.from));
   }
   const QPointer<QLineEdit> alive(line);
-  line->insert(change.text);
+  {
+    EditChangeScope scope(line, EditChange::kOwnEdit);
+    line->insert(change.text);
+  }
   // The change notice ran a section that may have removed the box.
   if (alive) line->setCursorPosition(static_cast<int>(change.caret));
 }
 
 }  // namespace
+
+QString ShownTextOf(const QWidget* box) {
+  if (const auto* area = qobject_cast<const QPlainTextEdit*>(box)) return area->document()->toRawText();
+  if (const auto* line = qobject_cast<const QLineEdit*>(box)) return line->text();
+  return {};
+}
 
 void AttachEditByteCache(QWidget* box) {
   if (box && !EditByteCache::Of(box)) new EditByteCache(box);
@@ -146,6 +142,7 @@ void InsertIntoEdit(const ControlRecord& record, std::string_view cp932) { Inser
 
 void SetEditBytes(ControlRecord& record, std::string_view cp932) {
   const QPointer<QWidget> alive(record.widget);
+  EditChangeScope scope(alive, EditChange::kWholeText);
   if (QPlainTextEdit* area = MultiLine(record)) area->setPlainText(ShownEditText(cp932, EditLines::kMulti));
   if (QLineEdit* line = SingleLine(record)) line->setText(ShownEditText(cp932, EditLines::kSingle));
   // The change notice ran a section that may have dropped the record meanwhile.
@@ -225,7 +222,8 @@ void RunEditOperation(const ControlRecord& record, EditOperationCode code) {
       copy();
       if (selected) InsertIntoEdit(record, {});
       break;
-    case kEditPaste:
+    case kEditPaste: {
+      EditChangeScope scope(record.widget, EditChange::kOwnEdit);
       if (area) {
         area->paste();
       } else if (const auto bytes = EditClipboardBytes(QGuiApplication::clipboard()->mimeData())) {
@@ -234,11 +232,12 @@ void RunEditOperation(const ControlRecord& record, EditOperationCode code) {
         line->paste();
       }
       break;
+    }
     case kEditClear:
       if (selected) InsertIntoEdit(record, {});
       break;
     case kEditSelectAll: area ? area->selectAll() : line->selectAll(); break;
-    case kEditUndo: area ? area->undo() : line->undo(); break;
+    case kEditUndo: UndoEditBox(record.widget); break;
   }
 }
 

@@ -17,6 +17,8 @@ namespace rokuro {
 enum EditOperationCode { kEditCopy = 0, kEditCut = 1, kEditPaste = 2, kEditClear = 3, kEditSelectAll = 4, kEditUndo = 5 };
 
 std::string EditBytes(const ControlRecord& record);
+// What a box shows (a multi-line box's line breaks as paragraph separators); empty for no edit box.
+QString ShownTextOf(const QWidget* box);
 // Keeps a box's bytes from one read to the next until its text changes. Attached before anything
 // else listens to the box, so that whoever hears of a change reads the new text.
 void AttachEditByteCache(QWidget* box);
@@ -39,7 +41,7 @@ void SelectEditBytes(const ControlRecord& record, int64_t anchor, int64_t caret)
 void DeselectEdit(const ControlRecord& record);
 void ScrollToEditCaret(const ControlRecord& record);
 
-// Copy, cut, paste, clear, select all or undo on the real clipboard and the box's own undo.
+// Copy, cut, paste, clear, select all or undo on the real clipboard and the box's one-step undo.
 void RunEditOperation(const ControlRecord& record, EditOperationCode code);
 
 // Edit insertion into the control of that name: error 24 when none has it (FILE_NAME included);

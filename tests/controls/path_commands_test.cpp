@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "controls/edit_undo.h"
 #include "controls_fixture.h"
 #include "engine/error_number.h"
 
@@ -32,7 +33,7 @@ TEST_F(PathCommandsTest, InsertsThePartAtTheCaretOrInPlaceOfTheSelection) {
   edit->setSelection(1, 11);
   Run("GetFilePath", "\"Line\",\"FILE_NAME\"");
   EXPECT_EQ(edit->text(), QStringLiteral("[/tmp/]"));
-  edit->undo();
+  UndoEditBox(edit);
   EXPECT_EQ(edit->text(), QStringLiteral("[current.dat]"));
 
   Run("GetFilePath", "\"Box\",\"C:\\data\\b.dat\"");
