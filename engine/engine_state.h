@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host_interface.h"
 #include "script_text.h"
@@ -39,6 +40,9 @@ struct EngineState {
   SystemValues system;
   CloseGuards guards;
   HostInterface* host = nullptr;  // never null once ResetEngine has run
+  // The window of every run on the stack, outermost first: a closed window stays allocated while a
+  // run holds it.
+  std::vector<Window*> runWindows;
   // Called with the position of every statement the executor dispatches (for authors' tools and tests).
   void (*dispatchObserver)(Position) = nullptr;
   // A bound for fuzzing only: statements the executor may still dispatch; at 0 every run stops where it

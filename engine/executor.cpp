@@ -37,7 +37,12 @@ struct OpenCall {
 
 struct Run {
   Run(Window* w, const DispatchPlace& where, std::shared_ptr<ScriptProgram> read, std::string_view name)
-      : window(w), place(where), program(std::move(read)), section(name) {}
+      : window(w), place(where), program(std::move(read)), section(name) {
+    engine.runWindows.push_back(w);
+  }
+  ~Run() { engine.runWindows.pop_back(); }
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
 
   Window* window;
   DispatchPlace place;

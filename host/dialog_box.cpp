@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 
+#include <algorithm>
 #include <memory>
 
 #include "controls/control_creation.h"
@@ -62,6 +63,13 @@ void DialogSetWinPos(Window* window, std::string_view args) {
 
 void DialogSetCaption(Window*, std::string_view args) { dialog.caption = CutText(TextArg(args, 0), kCaptionLimit); }
 
+// A closed dialog's window is freed once its frame is gone and no run on the stack holds it.
+void ForgetClosedDialogWindows() {
+  std::erase_if(host.dialogWindows, [](const std::unique_ptr<Window>& window) {
+    return !window->frame && window.get() != dialog.window && std::ranges::find(engine.runWindows, window.get()) == engine.runWindows.end();
+  });
+}
+
 // DlgBox("name"): does nothing while a dialog is open. A failure in the dialog's CREATE leaves the
 // error number for the calling section to report.
 void DlgBox(Window* window, std::string_view args) {
@@ -83,6 +91,7 @@ void DlgBox(Window* window, std::string_view args) {
   }
   if (ErrorPending()) return;
 
+  ForgetClosedDialogWindows();
   host.dialogWindows.push_back(std::make_unique<Window>());
   Window* dialogWindow = host.dialogWindows.back().get();
   dialogWindow->dialog = true;

@@ -63,7 +63,7 @@ struct HostState {
   // The main window stays allocated until the program ends, so that a run still on the stack when
   // the window is destroyed never holds a dangling window.
   std::unique_ptr<Window> main;
-  // Windows of dialog boxes, closed ones included, for the same reason.
+  // Windows of dialog boxes; a closed one stays until its frame is gone and no run holds it.
   std::vector<std::unique_ptr<Window>> dialogWindows;
 };
 

@@ -1,6 +1,9 @@
 // Dialog boxes: defaults, their own sections, controls after the main window's, close protocol.
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/error_number.h"
 #include "host/dialog_box.h"
 #include "platform/metrics.h"
@@ -47,6 +50,46 @@ TEST_F(DialogTest, ControlsFollowTheMainWindowsAndLeaveWithTheDialog) {
   RunSection(host.main.get(), "Open");  // the next dialog reuses the same places
   Settle();
   EXPECT_EQ(controls.count, 3);
+}
+
+// A dialog's window is freed once no run uses it: opening dialogs again and again keeps no more than
+// a few, and one whose section still runs (here waiting on a message box while the dialog is closed
+// and another opened) stays until that run has ended.
+TEST_F(DialogTest, ClosedDialogsWindowsGoWhenNoRunHoldsThem) {
+  ASSERT_TRUE(Start("Open{DlgBox(\"D\");}DCREATE{CreateControl(0,\"ok\",\"Ok\",0,0,20,20);}"
+                    "Ok{a=MessBox(\"x\",\"y\",0,0);Box(0,0,5,5);n=1;}"));
+  for (int i = 0; i < 20; ++i) {
+    RunSection(host.main.get(), "Open");
+    Settle();
+    CloseDialog();
+  }
+  EXPECT_LE(host.dialogWindows.size(), 2u);
+
+  RunSection(host.main.get(), "Open");
+  Settle();
+  Window* const waiting = dialog.window;
+  const auto held = [&] {
+    return std::ranges::any_of(host.dialogWindows, [&](const std::unique_ptr<Window>& w) { return w.get() == waiting; });
+  };
+  bool heldMeanwhile = false;
+  // A real box runs an event loop of its own, in which a dialog closed meanwhile is deleted before
+  // the next one opens.
+  SetMessageBoxAnswerer([&](const MessageBoxRequest&) {
+    QWidget* closed = DialogFrameWidget();
+    closed->close();
+    delete closed;
+    RunSection(host.main.get(), "Open");
+    heldMeanwhile = held();
+    CloseDialog();
+    return static_cast<int>(kIdOk);
+  });
+  OnCommand(kFirstControlId, 0);
+  Settle();
+  EXPECT_TRUE(heldMeanwhile);
+  EXPECT_EQ(Var("n"), 1);
+  RunSection(host.main.get(), "Open");
+  Settle();
+  EXPECT_LE(host.dialogWindows.size(), 2u) << "once the run has ended its window goes too";
 }
 
 TEST_F(DialogTest, SecondDlgBoxWhileOpenDoesNothing) {
