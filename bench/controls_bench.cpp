@@ -1,5 +1,5 @@
 // Edit boxes through the command layer. Building a text piece by piece (as the built-in application
-// writes its generated source) against inserting the same QStrings with Qt's own cursor; reading one
+// writes its generated source; 40 and 400 lines) against inserting the same QStrings with Qt's own cursor; reading one
 // byte of a text (GetEditCode converts the whole text each time) at three text lengths.
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,6 @@ Window window;
 
 // Roughly one line of the generated source: text, a number, text, a line end.
 const std::vector<std::string> kPieces = {"\tbuf(", "12", ",0) = ", "-340", " ; buf(", "12", ",1) = ", "97", "\r\n"};
-constexpr int kLines = 40;
 
 void ResetBox() {
   ReleaseControls(0);
@@ -47,12 +46,12 @@ void BM_SetEditTextPieces(benchmark::State& state) {
     state.PauseTiming();
     ResetBox();
     state.ResumeTiming();
-    for (int line = 0; line < kLines; ++line) {
+    for (int line = 0; line < state.range(0); ++line) {
       for (const std::string& a : args) setEditText(&window, a);
     }
   }
 }
-BENCHMARK(BM_SetEditTextPieces)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetEditTextPieces)->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 void BM_QtInsertPieces(benchmark::State& state) {
   std::vector<QString> pieces;
@@ -61,7 +60,7 @@ void BM_QtInsertPieces(benchmark::State& state) {
     state.PauseTiming();
     QPlainTextEdit box(window.client);
     state.ResumeTiming();
-    for (int line = 0; line < kLines; ++line) {
+    for (int line = 0; line < state.range(0); ++line) {
       for (const QString& piece : pieces) {
         QTextCursor cursor = box.textCursor();
         cursor.insertText(piece);
@@ -70,7 +69,7 @@ void BM_QtInsertPieces(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_QtInsertPieces)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QtInsertPieces)->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 void BM_GetEditCode(benchmark::State& state) {
   ResetBox();

@@ -75,7 +75,7 @@ void InsertIntoArea(QPlainTextEdit* area, std::string_view cp932) {
                                                      cursor.selectionEnd(), cp932, EditLines::kMulti);
   const QPointer<QPlainTextEdit> alive(area);
   {
-    EditChangeScope scope(area, EditChange::kOwnEdit);
+    EditChangeScope scope(area, EditChange::kOwnEdit, &change);
     cursor.beginEditBlock();
     cursor.setPosition(static_cast<int>(change.from));
     cursor.setPosition(static_cast<int>(change.to), QTextCursor::KeepAnchor);

@@ -12,7 +12,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 
+#include "controls/edit_encoding.h"
 #include "controls/edit_text.h"
 
 namespace rokuro {
@@ -62,6 +64,13 @@ qsizetype LengthOf(const QWidget* box) {
 
 }  // namespace
 
+// The last edit: `removed` stood at `at`, and `added` characters stand there now.
+struct EditStep {
+  qsizetype at = 0;
+  QString removed;
+  qsizetype added = 0;
+};
+
 class EditUndo : public QObject {
  public:
   explicit EditUndo(QWidget* box) : QObject(box), box_(box), committed_(ShownTextOf(box)) {
@@ -84,84 +93,102 @@ class EditUndo : public QObject {
   bool CanUndo() const { return canUndo_; }
   bool Undone() const { return undone_; }
 
-  // The text goes back to what it was before the last edit; only the part that differs is
-  // replaced, and it stays selected, so that the box keeps its place.
+  // What the last edit removed goes back in place of what it added, and stays selected, so that
+  // the box keeps its place; the undo is itself the last edit then.
   void Undo() {
     if (!canUndo_) return;
-    const QString restored = before_;
-    const TextDifference d = Difference(committed_, restored);
-    const QString part = restored.mid(d.at, d.Added(restored));
+    const EditStep step = step_;
+    const ShownReplacement back{step.at, step.at + step.added, step.removed, step.at + step.removed.size()};
     const QPointer<QWidget> alive(box_);
+    const uint64_t changesBefore = changes_;
     {
-      EditChangeScope scope(box_, EditChange::kUndo);
+      EditChangeScope scope(box_, EditChange::kUndo, &back);
       if (auto* area = qobject_cast<QPlainTextEdit*>(box_)) {
         QTextCursor cursor(area->document());
-        cursor.setPosition(static_cast<int>(d.at));
-        cursor.setPosition(static_cast<int>(d.at + d.Removed(committed_)), QTextCursor::KeepAnchor);
-        cursor.insertText(part);
+        cursor.setPosition(static_cast<int>(back.from));
+        cursor.setPosition(static_cast<int>(back.to), QTextCursor::KeepAnchor);
+        cursor.insertText(back.text);
       } else if (auto* line = qobject_cast<QLineEdit*>(box_)) {
-        line->setText(restored);
+        line->setText(QString(committed_).replace(back.from, back.to - back.from, back.text));
       }
     }
     // The change notice ran a section that may have changed or removed the box meanwhile.
-    if (!alive || ShownTextOf(alive) != restored) return;
+    if (!alive || changes_ != changesBefore + 1) return;
     if (auto* area = qobject_cast<QPlainTextEdit*>(box_)) {
       QTextCursor placed(area->document());
-      placed.setPosition(static_cast<int>(d.at));
-      placed.setPosition(static_cast<int>(d.at + part.size()), QTextCursor::KeepAnchor);
+      placed.setPosition(static_cast<int>(back.from));
+      placed.setPosition(static_cast<int>(back.caret), QTextCursor::KeepAnchor);
       area->setTextCursor(placed);
       area->ensureCursorVisible();
     } else if (auto* line = qobject_cast<QLineEdit*>(box_)) {
-      if (part.isEmpty()) {
-        line->setCursorPosition(static_cast<int>(d.at));
+      if (back.text.isEmpty()) {
+        line->setCursorPosition(static_cast<int>(back.from));
       } else {
-        line->setSelection(static_cast<int>(d.at), static_cast<int>(part.size()));
+        line->setSelection(static_cast<int>(back.from), static_cast<int>(back.text.size()));
       }
     }
   }
 
   static constexpr const char* kName = "rokuro-edit-undo";
   EditChange change = EditChange::kTyping;
-  bool stepTaken = false;  // the scope's edit has already begun a step
+  const ShownReplacement* known = nullptr;  // the change the scope makes, where its caller knows it
+  bool stepTaken = false;                   // the scope's edit has already begun a step
 
  private:
   enum class Run { kNone, kTyping, kDeleting };
 
   void Changed() {
-    const QString now = ShownTextOf(box_);
-    switch (change) {
-      case EditChange::kTyping: Typed(now); break;
-      case EditChange::kOwnEdit:
-      case EditChange::kUndo:
-        if (!stepTaken) BeginStep();
-        stepTaken = true;
-        run_ = Run::kNone;
-        break;
-      case EditChange::kWholeText:
-        canUndo_ = false;
-        before_.clear();
-        run_ = Run::kNone;
-        break;
+    ++changes_;
+    if (change == EditChange::kWholeText) {
+      canUndo_ = false;
+      step_ = {};
+      run_ = Run::kNone;
+      committed_ = ShownTextOf(box_);
+    } else if (change == EditChange::kTyping) {
+      Typed(ShownTextOf(box_));
+    } else if (known && !stepTaken && qobject_cast<QPlainTextEdit*>(box_)) {
+      // A long text built by many insertions is not read back whole after each of them. A multi-line
+      // box keeps a line break as a paragraph separator.
+      const QString text = QString(known->text).replace(u'\n', QChar::ParagraphSeparator);
+      step_ = {known->from, committed_.mid(known->from, known->to - known->from), text.size()};
+      committed_.replace(known->from, known->to - known->from, text);
+      OwnEditDone();
+    } else {
+      const QString now = ShownTextOf(box_);
+      const TextDifference d = Difference(committed_, now);
+      step_ = {d.at, committed_.mid(d.at, d.Removed(committed_)), d.Added(now)};
+      committed_ = now;
+      OwnEditDone();
     }
     undone_ = change == EditChange::kUndo && !undone_;
-    committed_ = now;
     DropQtHistoryLater();
+  }
+
+  void OwnEditDone() {
+    canUndo_ = true;
+    stepTaken = true;
+    run_ = Run::kNone;
   }
 
   // Keys that go on where the last ones left the caret join its edit; anything else begins one.
   void Typed(const QString& now) {
     const TextDifference d = AtCaret(Difference(committed_, now), committed_, now, CaretOf(box_));
     const qsizetype removed = d.Removed(committed_), added = d.Added(now);
-    const bool goesOn = (removed == 0 && run_ == Run::kTyping && d.at == runAt_) ||
-                        (added == 0 && run_ == Run::kDeleting && (d.at == runAt_ || d.at + removed == runAt_));
-    if (!goesOn) BeginStep();
+    const QString removedText = committed_.mid(d.at, removed);
+    if (removed == 0 && run_ == Run::kTyping && d.at == runAt_) {
+      step_.added += added;
+    } else if (added == 0 && run_ == Run::kDeleting && d.at + removed == runAt_) {  // backspace
+      step_.at = d.at;
+      step_.removed.prepend(removedText);
+    } else if (added == 0 && run_ == Run::kDeleting && d.at == runAt_) {  // delete
+      step_.removed.append(removedText);
+    } else {
+      step_ = {d.at, removedText, added};
+    }
+    canUndo_ = true;
     run_ = added > 0 ? Run::kTyping : Run::kDeleting;
     runAt_ = d.at + added;
-  }
-
-  void BeginStep() {
-    before_ = committed_;
-    canUndo_ = true;
+    committed_ = now;
   }
 
   // A caret moved by a click, an arrow key or a command ends the run of typing. The notice can come
@@ -195,10 +222,11 @@ class EditUndo : public QObject {
 
   QWidget* box_;
   QString committed_;  // the text as the last change left it
-  QString before_;     // the text before the last edit
+  EditStep step_;      // the last edit, to be undone
   bool canUndo_ = false;
   bool undone_ = false;  // the last change undid an edit, so redo has something to bring back
   bool dropPending_ = false;
+  uint64_t changes_ = 0;
   Run run_ = Run::kNone;
   qsizetype runAt_ = 0;  // where the caret stands after the run's last key
 };
@@ -216,17 +244,21 @@ bool CanUndoEditBox(QWidget* box) {
   return undo && undo->CanUndo();
 }
 
-EditChangeScope::EditChangeScope(QWidget* box, EditChange change) : undo_(EditUndo::Of(box)) {
+EditChangeScope::EditChangeScope(QWidget* box, EditChange change, const ShownReplacement* known)
+    : undo_(EditUndo::Of(box)) {
   if (!undo_) return;
   previous_ = undo_->change;
+  previousKnown_ = undo_->known;
   previousTaken_ = undo_->stepTaken;
   undo_->change = change;
+  undo_->known = known;
   undo_->stepTaken = false;
 }
 
 EditChangeScope::~EditChangeScope() {
   if (!undo_) return;
   undo_->change = previous_;
+  undo_->known = previousKnown_;
   undo_->stepTaken = previousTaken_;
 }
 

@@ -3,7 +3,7 @@
 // one after another, or backspaces one after another) is one edit; an edit insertion by a command,
 // a paste and a cut are edits of their own; setting the whole text leaves nothing to undo. Qt's own
 // undo history, which keeps every step for the life of the box, is switched off or emptied after
-// each change, so a box holds at most two texts whatever is typed into it.
+// each change, so a box holds its text and the one edit it can undo, whatever is typed into it.
 #pragma once
 
 #include <QPointer>
@@ -15,6 +15,7 @@ class QMenu;
 namespace rokuro {
 
 class EditUndo;
+struct ShownReplacement;
 
 // Attached to a new edit box before anything else listens to its changes.
 void AttachEditUndo(QWidget* box);
@@ -31,9 +32,11 @@ enum class EditChange {
   kUndo,       // the undo itself, which can be undone in turn
 };
 
+// `known`, when given, is the change the scope makes (characters from..to give way to text), which
+// the box then need not read back whole.
 class EditChangeScope {
  public:
-  EditChangeScope(QWidget* box, EditChange change);
+  EditChangeScope(QWidget* box, EditChange change, const ShownReplacement* known = nullptr);
   ~EditChangeScope();
   EditChangeScope(const EditChangeScope&) = delete;
   EditChangeScope& operator=(const EditChangeScope&) = delete;
@@ -41,6 +44,7 @@ class EditChangeScope {
  private:
   QPointer<EditUndo> undo_;
   EditChange previous_ = EditChange::kTyping;
+  const ShownReplacement* previousKnown_ = nullptr;
   bool previousTaken_ = false;
 };
 
