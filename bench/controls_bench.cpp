@@ -1,6 +1,7 @@
 // Edit boxes through the command layer. Building a text piece by piece (as the built-in application
-// writes its generated source; 40 and 400 lines) against inserting the same QStrings with Qt's own cursor; reading one
-// byte of a text (GetEditCode converts the whole text each time) at three text lengths.
+// writes its generated source; 40 and 400 lines) against inserting the same QStrings with Qt's own
+// cursor; reading one byte of a text (GetEditCode converts the whole text each time) at three text
+// lengths.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
