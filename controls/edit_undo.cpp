@@ -209,6 +209,8 @@ class EditUndo : public QObject {
       const int caret = line->cursorPosition();
       const int start = line->hasSelectedText() ? line->selectionStart() : caret;
       const int length = static_cast<int>(line->selectedText().size());
+      // The caret comes back where it was: no move that ends a run of typing.
+      const Run run = run_;
       line->setText(line->text());
       if (length == 0) {
         line->setCursorPosition(caret);
@@ -217,6 +219,7 @@ class EditUndo : public QObject {
       } else {
         line->setSelection(start, length);
       }
+      run_ = run;
     });
   }
 

@@ -39,7 +39,14 @@ class EditUndoTest : public ControlsTest {
     Run("SetEditText", Quoted(name) + ",\"" + std::string(start) + "\"");
     Run("SetEditCursol", Quoted(name) + "," + std::to_string(caret) + "," + std::to_string(caret));
     Box(name)->setFocus();
-    QTest::keyClicks(Box(name), keys);
+    Keys(name, keys);
+  }
+  // One key at a time, with the events between keys handled as a person's typing lets them be.
+  void Keys(std::string_view name, std::string_view keys) {
+    for (const char key : keys) {
+      QTest::keyClicks(Box(name), QString(QLatin1Char(key)));
+      QCoreApplication::processEvents();
+    }
   }
   void Press(std::string_view name, QKeySequence::StandardKey key) {
     const QKeyCombination combination = QKeySequence(key)[0];
@@ -70,7 +77,7 @@ TEST_F(EditUndoTest, TypingUpToACaretMoveIsOneEdit) {
     TypeAt(box, "x", 1, "ab");
     QTest::keyClick(Box(box), Qt::Key_Left);
     QTest::keyClick(Box(box), Qt::Key_Right);
-    QTest::keyClicks(Box(box), "c");
+    Keys(box, "c");
     Undo(box);
     EXPECT_EQ(Text(box), "xab") << box;
   }
