@@ -1,5 +1,5 @@
 // The one-step undo of edit boxes, kept beside Qt's widgets: a child object of the box holds the
-// text as the last change left it and the text before the last edit.
+// text as the last change left it and the last edit, as a change to take back.
 #include "controls/edit_undo.h"
 
 #include <QAction>
@@ -150,12 +150,14 @@ class EditUndo : public QObject {
       // A long text built by many insertions is not read back whole after each of them. A multi-line
       // box keeps a line break as a paragraph separator.
       const QString text = QString(known->text).replace(u'\n', QChar::ParagraphSeparator);
+      if (known->from == known->to && text.isEmpty()) return;
       step_ = {known->from, committed_.mid(known->from, known->to - known->from), text.size()};
       committed_.replace(known->from, known->to - known->from, text);
       OwnEditDone();
     } else {
       const QString now = ShownTextOf(box_);
       const TextDifference d = Difference(committed_, now);
+      if (d.Removed(committed_) == 0 && d.Added(now) == 0) return;
       step_ = {d.at, committed_.mid(d.at, d.Removed(committed_)), d.Added(now)};
       committed_ = now;
       OwnEditDone();
@@ -174,6 +176,7 @@ class EditUndo : public QObject {
   void Typed(const QString& now) {
     const TextDifference d = AtCaret(Difference(committed_, now), committed_, now, CaretOf(box_));
     const qsizetype removed = d.Removed(committed_), added = d.Added(now);
+    if (removed == 0 && added == 0) return;  // a notice without a change of text (a format)
     const QString removedText = committed_.mid(d.at, removed);
     if (removed == 0 && run_ == Run::kTyping && d.at == runAt_) {
       step_.added += added;
