@@ -1,6 +1,8 @@
 // Reading statements and walking blocks the way the executor does, without running anything.
 #include "statement_reader.h"
 
+#include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "limits.h"
@@ -69,11 +71,21 @@ BlockBounds BlockOf(std::string_view text, Position p) {
 
 // After a block's last statement the executor goes to the position after its `}` and dispatches the
 // statement there whatever it is, so that position is visited too; so is the `}` a call returns to.
+// Where braces do not pair up (a block whose `}` lies beyond its enclosing block's), that takes the
+// walk back over statements it has walked; from a statement already walked in a block with the same
+// end it would go the same way again, to the position after that end, so it goes there at once.
 void VisitStatements(std::string_view text, Position open, const std::function<void(const StatementShape&)>& visit) {
   const Position textEnd = static_cast<Position>(text.size());
   std::vector<Position> ends{FindBlockEnd(text, open)};
+  std::unordered_set<uint64_t> walked;  // a statement's position and its block's end, side by side
   Position p = open + 1;
   while (!ends.empty()) {
+    const uint64_t place = static_cast<uint64_t>(static_cast<uint32_t>(p)) << 32 | static_cast<uint32_t>(ends.back());
+    if (!walked.insert(place).second) {
+      p = ends.back() + 1;
+      ends.pop_back();
+      continue;
+    }
     const StatementShape statement = ReadStatement(text, p);
     visit(statement);
     const bool block = !statement.blockEnd && (statement.keyword == Keyword::kLoop || statement.keyword == Keyword::kIf);

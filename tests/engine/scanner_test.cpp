@@ -1,6 +1,7 @@
 // Section lookup and the brace and statement scanners.
 #include "engine/error_number.h"
 #include "engine/script_text.h"
+#include "engine/statement_reader.h"
 #include "engine_fixture.h"
 
 namespace rokuro::testing {
@@ -85,6 +86,28 @@ TEST_F(ScannerTest, OverlongStatementIsRefused) {
   EXPECT_EQ(statement.length, StatementBuffer::kCapacity);
   Run("A");
   EXPECT_EQ(engine.errorNumber, kErrTooLong);
+}
+
+// A fuzzer's script whose double-byte lead bytes pair up differently from different starts, so that
+// blocks end beyond the blocks around them and the walk goes back over what it has walked: it stays
+// within a few visits a byte (it once took seconds, and twice the text took minutes).
+TEST_F(ScannerTest, WalkOverUnpairedBracesStaysLinear) {
+  const std::string text(
+      "}loop(3){if(x<2){x=x+USE_Y<1652)=3;if(prn;}lbt1;if(\x00\x00(\"B\");}loop(3){if(x<"
+      "(\"Drs\"\x8d"
+      "e\xa7;}loop({if({if({if(}if(}if(}loop({if({if(}\"\";if(}loop({if({if(}ifn==4;}if("
+      "MA{Data(\"p\",4;3;if(;}loop(3){if(x<par}loop(3){if(){x=3;if(;}lbtn=1;if(Et=-1;cal"
+      "l(\"\x00\x00\x00\");}loop(3){if(x<2){x\x82\xc4\xbd;if(pa\x00(\"B\");}loop(3(\"B\""
+      ");}loop(3f(x\x8d\x91\xc4{Selec,2)=3;if(p(1p(rt=-1;call(\"\x00\x00\x00\");}loop(3)"
+      "{if(x<2){x=1,2;if(p(1\x00\x00(\"B\");}lop(3){if(){x=x,4);p(1,2)=3;if(p(1,2)==3){c"
+      "all\x00\x02\x00\x00n=1art>15){part=-1;call(\"DrawCampus\"\x8d"
+      "etuPI);returnbtn=1scType(GetEditDatPixelB;if(",
+      512);
+  size_t visits = 0;
+  for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+    VisitStatements(text, static_cast<Position>(open), [&](const StatementShape&) { ++visits; });
+  }
+  EXPECT_LE(visits, 4 * text.size());
 }
 
 }  // namespace
