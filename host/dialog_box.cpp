@@ -66,7 +66,8 @@ void DialogSetCaption(Window*, std::string_view args) { dialog.caption = CutText
 // A closed dialog's window is freed once its frame is gone and no run on the stack holds it.
 void ForgetClosedDialogWindows() {
   std::erase_if(host.dialogWindows, [](const std::unique_ptr<Window>& window) {
-    return !window->frame && window.get() != dialog.window && std::ranges::find(engine.runWindows, window.get()) == engine.runWindows.end();
+    const bool held = std::ranges::find(engine.runWindows, window.get()) != engine.runWindows.end();
+    return !window->frame && window.get() != dialog.window && !held;
   });
 }
 

@@ -29,9 +29,15 @@ class EditUndoTest : public ControlsTest {
     Activate();
   }
 
-  QWidget* Box(std::string_view name) { return controls.records[name == "area" ? 0 : 1].widget.data(); }
+  ControlRecord& Record(std::string_view name) { return controls.records[name == "area" ? 0 : 1]; }
+  QWidget* Box(std::string_view name) { return Record(name).widget.data(); }
   std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
-  std::string Text(std::string_view name) { return EditBytes(controls.records[name == "area" ? 0 : 1]); }
+  std::string Text(std::string_view name) { return EditBytes(Record(name)); }
+  // Qt's own context menu of the box, as a right click shows it.
+  std::unique_ptr<QMenu> StandardMenu(std::string_view name) {
+    if (auto* area = qobject_cast<QPlainTextEdit*>(Box(name))) return std::unique_ptr<QMenu>(area->createStandardContextMenu());
+    return std::unique_ptr<QMenu>(qobject_cast<QLineEdit*>(Box(name))->createStandardContextMenu());
+  }
   void Undo(std::string_view name) { Run("UndoEdit", Quoted(name)); }
   // The user types into the box with the caret at byte `caret` of `start`.
   void TypeAt(std::string_view name, std::string_view start, int caret, const char* keys) {
@@ -101,7 +107,7 @@ TEST_F(EditUndoTest, UndoTwiceRedoesAndCommandsMakeOneEditEach) {
     Undo(box);
     EXPECT_EQ(Text(box), "one a") << box << ": the insertion took the selection";
 
-    SetEditBytes(controls.records[box == std::string_view("area") ? 0 : 1], "whole");
+    SetEditBytes(Record(box), "whole");
     Undo(box);
     EXPECT_EQ(Text(box), "whole") << box;
     EXPECT_FALSE(CanUndoEditBox(Box(box)));
@@ -121,8 +127,7 @@ TEST_F(EditUndoTest, KeysAndMenuReachTheSameUndo) {
     Press(box, QKeySequence::Redo);
     EXPECT_EQ(Text(box), "abc") << box << ": redo acts only after an undo";
 
-    std::unique_ptr<QMenu> menu(box == std::string_view("area") ? qobject_cast<QPlainTextEdit*>(Box(box))->createStandardContextMenu()
-                                                               : qobject_cast<QLineEdit*>(Box(box))->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu = StandardMenu(box);
     UseOwnUndo(menu.get(), Box(box));
     QAction* undo = menu->actions().at(0);
     EXPECT_TRUE(undo->isEnabled()) << box;
