@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config ccache
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libsdl2-mixer-dev fluid-soundfont-gm
   fonts-ipafont-gothic fonts-ipafont-mincho
