@@ -1,9 +1,11 @@
 // Painting copies screen 1; drawing commands paint into it and ask for an update.
 #include "host/client_area.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <string>
 
@@ -16,6 +18,9 @@ ClientArea::ClientArea(Window* window, ClientEvents* events, QWidget* parent)
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Text composed through an input method (a compose key, a Japanese input method) comes as
+  // committed text, not as the keys typed to make it.
+  setAttribute(Qt::WA_InputMethodEnabled);
 }
 
 void PendingRepaint::Add(QObject* context, const QRect& area, std::function<void(const QRect&)> repaint) {
@@ -75,6 +80,16 @@ void ClientArea::keyPressEvent(QKeyEvent* event) {
   if (!events_) return;
   events_->Key(true, VirtualKeyCode(*event));
   if (const uint32_t code = CharacterCode(*event)) events_->Character(code);
+}
+
+// Each committed character runs CHARDOWN, as a typed one does; text still being composed runs nothing.
+void ClientArea::inputMethodEvent(QInputMethodEvent* event) {
+  event->accept();
+  const QPointer<ClientArea> alive(this);  // a CHARDOWN section may close the window
+  for (const uint32_t code : CharacterCodes(event->commitString())) {
+    if (!alive || !events_) return;
+    events_->Character(code);
+  }
 }
 
 void ClientArea::keyReleaseEvent(QKeyEvent* event) {

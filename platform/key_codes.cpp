@@ -48,6 +48,20 @@ bool TypesCharacter(int key) {
   }
 }
 
+// A character outside the Basic Multilingual Plane takes two UTF-16 units.
+qsizetype CharacterLength(const QString& text, qsizetype at) {
+  return text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+}
+
+// One character's code: a double-byte character gives lead byte x 256 + trail byte.
+uint32_t Cp932Code(const QString& character) {
+  const std::string bytes = FromQString(character);
+  if (bytes.empty()) return 0;
+  const auto first = static_cast<unsigned char>(bytes[0]);
+  if (bytes.size() >= 2) return first * 256u + static_cast<unsigned char>(bytes[1]);
+  return first;
+}
+
 }  // namespace
 
 uint32_t VirtualKeyCode(const QKeyEvent& event) {
@@ -71,11 +85,17 @@ uint32_t VirtualKeyCode(const QKeyEvent& event) {
 uint32_t CharacterCode(const QKeyEvent& event) {
   const QString text = event.text();
   if (text.isEmpty() || !TypesCharacter(event.key())) return 0;
-  const std::string bytes = FromQString(text.left(text.at(0).isHighSurrogate() ? 2 : 1));
-  if (bytes.empty()) return 0;
-  const auto first = static_cast<unsigned char>(bytes[0]);
-  if (bytes.size() >= 2) return first * 256u + static_cast<unsigned char>(bytes[1]);
-  return first;
+  return Cp932Code(text.left(CharacterLength(text, 0)));
+}
+
+std::vector<uint32_t> CharacterCodes(const QString& text) {
+  std::vector<uint32_t> codes;
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype length = CharacterLength(text, i);
+    if (const uint32_t code = Cp932Code(text.mid(i, length))) codes.push_back(code);
+    i += length;
+  }
+  return codes;
 }
 
 }  // namespace rokuro
