@@ -30,6 +30,7 @@
 #include "platform/message_box.h"
 #include "platform/fonts.h"
 #include "platform/metrics.h"
+#include "platform/translations.h"
 
 namespace rokuro {
 
@@ -151,6 +152,7 @@ int RunScriptApplication(const char* argv0, std::string scriptText, std::string 
   char* argv[] = {name.data(), nullptr};
   QApplication application(argc, argv);
   InstallFontSubstitutions();
+  InstallQtTranslations();
   if (StartRuntime(std::move(scriptText), std::move(commandLine), std::move(options))) application.exec();
   FinishRuntime();
   return RunFailure();
