@@ -3,24 +3,27 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/builtin_script.h"
 #include "app/program_icon.h"
+#include "app/program_script.h"
 #include "host/attached_script.h"
 #include "host/runtime.h"
-#include "platform/cp932.h"
 #include "platform/fonts.h"
+#include "platform/translations.h"
 
 namespace {
 
+// "Usage:" as help2man reads it: the manual page is made from this text.
 constexpr const char* kHelp =
-    "usage: %s [ARGUMENTS...]\n"
+    "Usage: %s %s[ARGUMENTS...]\n"
     "\n"
     "%s\n"
-    "The arguments are the script's command line: the program's path and the arguments, joined by\n"
-    "blanks and without double quotes, are the current file name that FILE_NAME stands for.\n"
+    "The program's path and the arguments, joined by blanks and without double quotes, are the\n"
+    "script's command line: the current file name that FILE_NAME stands for.\n"
+    "%s"
     "\n"
     "  --help     print this text and exit\n"
     "  --version  print the version and exit\n"
@@ -29,6 +32,11 @@ constexpr const char* kHelp =
 
 constexpr const char* kEditorSummary = "Starts the built-in lathe-style 3D editor.";
 constexpr const char* kPackedSummary = "Runs the script attached to this program by `rokuro-script pack`.";
+constexpr const char* kScriptFile =
+    "\n"
+    "A first argument whose name ends in .rks (in any case) is a script file, read as code page 932\n"
+    "or as UTF-8, which is converted: it runs in place of the editor, with FILE.rks and the\n"
+    "arguments after it as its command line.\n";
 
 }  // namespace
 
@@ -41,7 +49,8 @@ int main(int argc, char** argv) {
   }
   const bool packed = attached.state == AttachedScript::State::kFound;
   if (argc > 1 && std::string_view(argv[1]) == "--help") {
-    std::printf(kHelp, argv[0], packed ? kPackedSummary : kEditorSummary);
+    std::printf(kHelp, argv[0], packed ? "" : "[FILE.rks] ", packed ? kPackedSummary : kEditorSummary,
+                packed ? "" : kScriptFile);
     return 0;
   }
   if (argc > 1 && std::string_view(argv[1]) == "--version") {
@@ -49,15 +58,13 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // The current file name comes from the command line: the program and its arguments joined by blanks.
-  std::string commandLine;
-  for (int i = 0; i < argc; ++i) commandLine += (i ? " " : "") + std::string(argv[i]);
-  commandLine = rokuro::Utf8ToCp932(commandLine);
+  std::optional<rokuro::ProgramScript> script = rokuro::ChooseProgramScript(attached, argc, argv);
+  if (!script) return 2;
   QApplication application(argc, argv);
   rokuro::InstallFontSubstitutions();
+  rokuro::InstallQtTranslations();
   QApplication::setWindowIcon(rokuro::ProgramIcon());
-  std::string script = packed ? attached.text : std::string(rokuro::kBuiltinScript, rokuro::kBuiltinScriptSize);
-  if (!rokuro::StartRuntime(std::move(script), commandLine)) return 0;
+  if (!rokuro::StartRuntime(std::move(script->text), std::move(script->commandLine))) return 0;
   application.exec();
   rokuro::FinishRuntime();
   return 0;

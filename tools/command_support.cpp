@@ -15,6 +15,12 @@ std::optional<SourceFile> ReadSourceOrReport(std::string_view program, std::stri
   return source;
 }
 
+std::optional<CompactScript> ReadScriptToRunOrReport(std::string_view program, std::string_view path) {
+  const std::optional<SourceFile> source = ReadSourceOrReport(program, path);
+  if (!source) return std::nullopt;
+  return Compact(source->text);
+}
+
 // Standard error has no buffer of its own, and junk input can give a finding for every few bytes.
 bool ReportFindings(std::string_view path, std::span<const Finding> findings) {
   constexpr size_t kChunk = 1 << 16;

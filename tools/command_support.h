@@ -18,6 +18,10 @@ inline constexpr int kExitFailure = 2;   // bad usage, or a file that cannot be 
 // Reads the source; on failure prints "PROGRAM: cannot read FILE: reason" on standard error.
 std::optional<SourceFile> ReadSourceOrReport(std::string_view program, std::string_view path);
 
+// Reads the source and compacts it, as a script file is run (`rokuro-script run`, `rokuro FILE.rks`);
+// on failure prints "PROGRAM: cannot read FILE: reason" on standard error.
+std::optional<CompactScript> ReadScriptToRunOrReport(std::string_view program, std::string_view path);
+
 // Prints each finding on standard error; true when one of them is an error.
 bool ReportFindings(std::string_view path, std::span<const Finding> findings);
 

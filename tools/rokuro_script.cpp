@@ -21,8 +21,9 @@ constexpr Subcommand kSubcommands[] = {
 };
 
 void PrintHelp(std::ostream& out) {
-  out << "usage: " << kProgram << " COMMAND ARGUMENTS...\n"
-      << "       " << kProgram << " --help | --version\n\ncommands:\n";
+  // "Usage:" and "or:" as help2man reads them: the manual page is made from this text.
+  out << "Usage: " << kProgram << " COMMAND ARGUMENTS...\n"
+      << "   or: " << kProgram << " --help | --version\n\ncommands:\n";
   for (const Subcommand& command : kSubcommands) {
     out << "  " << std::left << std::setw(20) << command.usage << "  " << command.summary << '\n';
   }

@@ -55,15 +55,14 @@ int RunCommand(Arguments arguments) {
   }
   if (path.empty()) return UsageError(kRunUsage);
 
-  const std::optional<SourceFile> source = ReadSourceOrReport(kProgram, path);
-  if (!source) return kExitFailure;
-  const CompactScript script = Compact(source->text);
+  const std::optional<CompactScript> script = ReadScriptToRunOrReport(kProgram, path);
+  if (!script) return kExitFailure;
   if (!HasDisplay()) {
     return Fail(kProgram, "no display to open a window on: run it under xvfb-run, or set QT_QPA_PLATFORM=offscreen");
   }
 
-  options.sourceLocation = [&](int32_t offset) { return SourceLocation(path, script, offset); };
-  const int errorNumber = RunScriptApplication("rokuro-script", script.text, path + commandLine, options);
+  options.sourceLocation = [&](int32_t offset) { return SourceLocation(path, *script, offset); };
+  const int errorNumber = RunScriptApplication("rokuro-script", script->text, path + commandLine, options);
   return errorNumber == 0 ? kExitClean : kExitFindings;
 }
 

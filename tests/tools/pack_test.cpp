@@ -140,9 +140,9 @@ TEST(CommandLine, HelpAndVersionPrintAndExit) {
     const char* start;
   } cases[] = {
       {ROKURO_BINARY, "--version", "rokuro " ROKURO_VERSION "\n"},
-      {ROKURO_BINARY, "--help", "usage: "},
+      {ROKURO_BINARY, "--help", "Usage: "},
       {ROKURO_SCRIPT_BINARY, "--version", "rokuro-script " ROKURO_VERSION "\n"},
-      {ROKURO_SCRIPT_BINARY, "--help", "usage: rokuro-script"},
+      {ROKURO_SCRIPT_BINARY, "--help", "Usage: rokuro-script"},
   };
   for (const Case& c : cases) {
     const test::ProgramRun run = test::RunProgram("timeout", {"30", c.program, c.argument});

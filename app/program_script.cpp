@@ -1,0 +1,41 @@
+// The script of this run: attached, named on the command line, or built in.
+#include "app/program_script.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/builtin_script.h"
+#include "platform/cp932.h"
+#include "tools/command_support.h"
+
+namespace rokuro {
+
+namespace {
+
+// The arguments from `first` on, joined by blanks, in code page 932.
+std::string JoinedArguments(int first, int argc, char** argv) {
+  std::string line;
+  for (int i = first; i < argc; ++i) line += (i > first ? " " : "") + std::string(argv[i]);
+  return Utf8ToCp932(line);
+}
+
+}  // namespace
+
+bool IsScriptFileName(const std::string& argument) {
+  constexpr std::string_view kExtension = ".rks";
+  if (argument.size() <= kExtension.size()) return false;
+  return std::equal(kExtension.begin(), kExtension.end(), argument.end() - kExtension.size(),
+                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+std::optional<ProgramScript> ChooseProgramScript(const AttachedScript& attached, int argc, char** argv) {
+  if (attached.state == AttachedScript::State::kFound) return ProgramScript{attached.text, JoinedArguments(0, argc, argv)};
+  if (argc > 1 && IsScriptFileName(argv[1])) {
+    std::optional<CompactScript> script = ReadScriptToRunOrReport("rokuro", argv[1]);
+    if (!script) return std::nullopt;
+    return ProgramScript{std::move(script->text), JoinedArguments(1, argc, argv)};
+  }
+  return ProgramScript{std::string(kBuiltinScript, kBuiltinScriptSize), JoinedArguments(0, argc, argv)};
+}
+
+}  // namespace rokuro
