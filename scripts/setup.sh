@@ -4,12 +4,14 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config ccache
-  qt6-base-dev qt6-image-formats-plugins libgl-dev
+  qt6-base-dev qt6-image-formats-plugins qt6-wayland qt6-translations-l10n libgl-dev
   libsdl2-mixer-dev fluid-soundfont-gm
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xauth xdotool imagemagick xclip
+  # the Debian package and the desktop's files: made, checked, installed and opened
+  dpkg-dev help2man lintian desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin man-db
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds rokuro twice (normal, and with address and undefined-behaviour
-# sanitizers) and runs every test in both builds; then a short run of every fuzz target and a minute's
-# soak of the editor, so that a regression of either shows here.
+# sanitizers) and runs every test in both builds, making and checking the Debian package from the
+# normal one; then a short run of every fuzz target and a minute's soak of the editor, so that a
+# regression of either shows here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -21,6 +22,8 @@ build() {  # build DIR [cmake options...]
 
 build build
 ctest --test-dir build --output-on-failure --timeout 300 -j "$jobs"
+# The Debian package, from the build just made.
+scripts/package.sh build
 
 build build-sanitize -DROKURO_SANITIZE=ON -DROKURO_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

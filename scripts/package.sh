@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a plain build that is already built (scripts/test.sh has just built
+# build/) and checks it: lintian reports nothing, the desktop entries and the AppStream metadata
+# validate; then, from the package's files unpacked into a throwaway root, an example runs headless,
+# both manual pages open with man and the completion completes rokuro-script's subcommands.
+#
+#   scripts/package.sh [BUILD_DIR]      writes BUILD_DIR/package/rokuro_VERSION_ARCH.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+rm -rf "$build/package"
+cpack --config "$build/CPackConfig.cmake" -B "$build/package" >/dev/null
+rm -rf "$build/package/_CPack_Packages"
+deb=$(echo "$build"/package/rokuro_*.deb)
+echo "package: $deb ($(du -k "$deb" | cut -f1) KiB)"
+
+lintian --fail-on error,warning --no-tag-display-limit "$deb"
+desktop-file-validate packaging/*.desktop
+# The project has no domain of its own to name its AppStream component after in reverse; it keeps the
+# desktop entry's name until it has one.
+appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info packaging/rokuro.metainfo.xml >/dev/null
+
+dpkg -x "$deb" "$root"
+chmod 755 "$root"  # man reads the pages as its own user
+usr=$root/usr
+for program in rokuro rokuro-script; do
+  echo "$program: $(stat -c %s "$usr/bin/$program") bytes"
+done
+
+# An example from the package's own documentation, run by the package's own programs.
+example=$(mktemp -d -p "$root")
+cp "$usr/share/doc/rokuro/examples/clock.rks" "$example/"
+(cd "$example" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy timeout 60 \
+  "$usr/bin/rokuro-script" run clock.rks --quit-after 1500 --screenshot clock.png 2>stderr.txt) ||
+  { cat "$example/stderr.txt"; echo "the installed clock example failed"; exit 1; }
+[[ -s $example/clock.png ]] || { echo "the installed clock example left no screenshot"; exit 1; }
+
+for program in rokuro rokuro-script; do
+  page=$(MANPATH="$usr/share/man" man -w "$program")
+  [[ $page == "$usr/share/man/man1/$program.1.gz" ]] || { echo "man finds '$page' for $program"; exit 1; }
+  MANPATH="$usr/share/man" MANWIDTH=80 man "$program" 2>&1 | grep -q -- "--version" ||
+    { echo "man $program does not show the options"; exit 1; }
+done
+
+# Completion as bash asks for it: the words so far and the index of the one being completed.
+complete_words() {
+  bash -c 'source "$0"; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _rokuro_script 2>/dev/null; echo "${COMPREPLY[*]}"' \
+    "$usr/share/bash-completion/completions/rokuro-script" "$@"
+}
+[[ $(complete_words rokuro-script c) == "compact check" ]] || { echo "no subcommands completed"; exit 1; }
+[[ $(complete_words rokuro-script run x.rks --q) == "--quit-after" ]] || { echo "no run options completed"; exit 1; }
+[[ $(cd "$usr/share/doc/rokuro/examples" && complete_words rokuro-script check cl) == "clock.rks" ]] ||
+  { echo "no script files completed"; exit 1; }
+echo "package checked: lintian clean, example ran, manuals and completion installed"
