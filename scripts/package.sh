@@ -17,15 +17,15 @@ rm -rf "$build/package/_CPack_Packages"
 deb=$(echo "$build"/package/rokuro_*.deb)
 echo "package: $deb ($(du -k "$deb" | cut -f1) KiB)"
 
-lintian --fail-on error,warning --no-tag-display-limit "$deb"
-desktop-file-validate packaging/*.desktop
-# The project has no domain of its own to name its AppStream component after in reverse; it keeps the
-# desktop entry's name until it has one.
-appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info packaging/rokuro.metainfo.xml >/dev/null
+lintian --fail-on error,warning --tag-display-limit 0 "$deb"
 
 dpkg -x "$deb" "$root"
 chmod 755 "$root"  # man reads the pages as its own user
 usr=$root/usr
+desktop-file-validate "$usr"/share/applications/*.desktop
+# The metadata with the desktop entry it launches. The project has no domain of its own to name its
+# AppStream component after in reverse, so the component keeps the desktop entry's name until it has.
+appstreamcli validate-tree --no-net --override=cid-desktopapp-is-not-rdns=info "$root" >/dev/null
 for program in rokuro rokuro-script; do
   echo "$program: $(stat -c %s "$usr/bin/$program") bytes"
 done
