@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "app/builtin_script.h"
 #include "platform/cp932.h"
@@ -19,14 +20,15 @@ std::string JoinedArguments(int first, int argc, char** argv) {
   return Utf8ToCp932(line);
 }
 
-}  // namespace
-
-bool IsScriptFileName(const std::string& argument) {
+// A name ending in ".rks", in any case, as the desktop's file type of script files matches it.
+bool IsScriptFileName(std::string_view argument) {
   constexpr std::string_view kExtension = ".rks";
   if (argument.size() <= kExtension.size()) return false;
   return std::equal(kExtension.begin(), kExtension.end(), argument.end() - kExtension.size(),
                     [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
+
+}  // namespace
 
 std::optional<ProgramScript> ChooseProgramScript(const AttachedScript& attached, int argc, char** argv) {
   if (attached.state == AttachedScript::State::kFound) return ProgramScript{attached.text, JoinedArguments(0, argc, argv)};

@@ -13,9 +13,6 @@ struct ProgramScript {
   std::string commandLine;  // what FILE_NAME starts from, code page 932
 };
 
-// True for a name ending in ".rks" (in any case): a script file, which `rokuro FILE.rks` runs.
-bool IsScriptFileName(const std::string& argument);
-
 // The attached script of a packed program; else the script file named by a first argument ending in
 // ".rks", read as `rokuro-script run` reads it, with that file and the arguments after it as its
 // command line; else the built-in editor with the program and its arguments. Nothing when the script
