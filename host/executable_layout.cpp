@@ -134,8 +134,9 @@ std::optional<ExecutableLayout> ReadExecutableLayout(uint64_t fileSize, const Re
   if (shstrndx < sectionCount) {
     const uint64_t namesAt = section.At(shstrndx * shentsize + c.shOffset, c.word);
     const uint64_t namesSize = section.At(shstrndx * shentsize + c.shSize, c.word);
-    std::vector<char> names(std::min(namesSize, kLongestNameTable));
-    if (namesSize <= kLongestNameTable && !names.empty() && read(namesAt, names)) {
+    const bool inFile = namesAt <= fileSize && namesSize <= fileSize - namesAt;
+    std::vector<char> names(inFile ? std::min(namesSize, kLongestNameTable) : 0);
+    if (inFile && namesSize <= kLongestNameTable && !names.empty() && read(namesAt, names)) {
       for (uint64_t i = 0; i < sectionCount && !layout.runtimeMark; ++i) {
         const uint64_t name = section.At(i * shentsize + c.shName, 4);
         if (name >= names.size()) continue;
