@@ -30,6 +30,10 @@ constexpr const char* kHelp =
     "\n"
     "Only a first argument of --help or --version is taken by the program itself.\n";
 
+// Marks this executable as the rokuro run-time: `rokuro-script pack` copies no other program as the
+// run-time of a packed one. The section's name is kRuntimeSectionName.
+[[gnu::used, gnu::retain, gnu::section(".rokuro_runtime")]] const char kRuntimeMark[] = "rokuro run-time";
+
 constexpr const char* kEditorSummary = "Starts the built-in lathe-style 3D editor.";
 constexpr const char* kPackedSummary = "Runs the script attached to this program by `rokuro-script pack`.";
 constexpr const char* kScriptFile =
@@ -42,9 +46,15 @@ constexpr const char* kScriptFile =
 
 int main(int argc, char** argv) {
   using rokuro::AttachedScript;
+  // Only the plain executable, with nothing after it, starts the editor: a packed program that cannot
+  // be read or whose attachment is damaged says so and starts nothing.
   const AttachedScript attached = rokuro::ReadAttachedScript("/proc/self/exe");
+  if (attached.state == AttachedScript::State::kUnreadable) {
+    std::fprintf(stderr, "%s: this program file cannot be read: %s\n", argv[0], attached.problem.c_str());
+    return 2;
+  }
   if (attached.state == AttachedScript::State::kDamaged) {
-    std::fprintf(stderr, "%s: %s\n", argv[0], attached.problem.c_str());
+    std::fprintf(stderr, "%s: this program file is damaged: %s\n", argv[0], attached.problem.c_str());
     return 2;
   }
   const bool packed = attached.state == AttachedScript::State::kFound;

@@ -40,7 +40,7 @@ void ReadFileToEdit(Window*, std::string_view args) {
 }
 
 // The whole text, without a NUL, at the file's current position. A file open for reading takes
-// nothing, and that is no error.
+// nothing, and that is no error; neither is a failed write, which the user is told of.
 void WriteFileFromEdit(Window*, std::string_view args) {
   ControlRecord* record = EditBoxWithOpenFile(args);
   if (!record) return;

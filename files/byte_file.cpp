@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/descriptor_io.h"
 #include "files/file_state.h"
+#include "files/save_failure.h"
 #include "platform/cp932.h"
 
 namespace rokuro {
@@ -34,24 +36,12 @@ int OpenRegularFile(std::string_view cp932Path, int flags) {
   return descriptor;
 }
 
-// Writes all bytes at `at` without moving the file position; false when not all of them went in.
-bool WriteAll(int descriptor, int64_t at, std::span<const uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::pwrite(descriptor, bytes.data(), bytes.size(), at);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    at += written;
-    bytes = bytes.subspan(static_cast<size_t>(written));
-  }
-  return true;
-}
-
 // Writes the bytes at `start` of the open file and leaves the position behind them.
 bool WriteAt(int64_t start, std::span<const uint8_t> bytes) {
   const int descriptor = files.descriptor;
   if (bytes.size() <= 1) {
     // One byte goes in whole or not at all: nothing to take back.
-    if (!WriteAll(descriptor, start, bytes)) return false;
+    if (!WriteAllAt(descriptor, start, bytes)) return false;
   } else {
     struct stat info {};
     if (::fstat(descriptor, &info) != 0) return false;
@@ -61,19 +51,26 @@ bool WriteAt(int64_t start, std::span<const uint8_t> bytes) {
     // in. The bytes over the old content follow; overwriting in place needs no new space.
     const size_t overOld =
         start < oldLength ? static_cast<size_t>(std::min<int64_t>(bytes.size(), oldLength - start)) : 0;
-    if (!WriteAll(descriptor, start + static_cast<int64_t>(overOld), bytes.subspan(overOld))) {
+    if (!WriteAllAt(descriptor, start + static_cast<int64_t>(overOld), bytes.subspan(overOld))) {
+      const int error = errno;
       [[maybe_unused]] const int cut = ::ftruncate(descriptor, oldLength);
+      errno = error;
       return false;
     }
-    if (!WriteAll(descriptor, start, bytes.first(overOld))) return false;
+    if (!WriteAllAt(descriptor, start, bytes.first(overOld))) return false;
   }
   ::lseek(descriptor, start + static_cast<off_t>(bytes.size()), SEEK_SET);
   return true;
 }
 
+// The first failure of a save is told to the user at once; the file then keeps its old bytes when
+// closed, and later failures of the same save add nothing.
 bool WriteAtAndRecord(int64_t start, std::span<const uint8_t> bytes) {
   const bool written = start >= 0 && WriteAt(start, bytes);
-  if (!written) files.writeFailed = true;
+  if (!written && !files.writeFailed) {
+    files.writeFailed = true;
+    ReportSaveFailure(files.replace->named, errno);
+  }
   return written;
 }
 
@@ -86,13 +83,15 @@ bool OpenByteFile(std::string_view cp932Path, ByteFileMode mode) {
   if (ByteFileIsOpen() || mode == ByteFileMode::kClosed) return false;
   files.replace.reset();
   files.writeFailed = false;
+  int descriptor = -1;
   if (mode == ByteFileMode::kWrite) {
     const std::string local = Cp932ToUtf8(cp932Path);
     if (local.empty() || local.find('\0') != std::string::npos) return false;
     files.replace = BeginReplace(local);
+    if (files.replace) descriptor = files.replace->descriptor;
+  } else {
+    descriptor = OpenRegularFile(cp932Path, O_RDONLY);
   }
-  const int descriptor = files.replace ? files.replace->descriptor
-                         : OpenRegularFile(cp932Path, mode == ByteFileMode::kRead ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC);
   if (descriptor < 0) return false;
   files.descriptor = descriptor;
   files.mode = mode;
@@ -128,10 +127,14 @@ bool WriteByteFileAt(int64_t offset, std::span<const uint8_t> bytes) {
   return WriteAtAndRecord(offset, bytes);
 }
 
-// A new file replaces its target only when every write to it went in.
-void CloseByteFile() {
+namespace {
+
+// A new file replaces its target only when every write to it went in. A failure of the replacement
+// itself is told to the user when `report` says so and no write had failed before.
+void CloseAndFinish(bool report) {
   if (files.replace) {
-    FinishReplace(*files.replace, !files.writeFailed);
+    const bool keep = !files.writeFailed;
+    if (!FinishReplace(*files.replace, keep) && keep && report) ReportSaveFailure(files.replace->named, errno);
   } else if (files.descriptor >= 0) {
     ::close(files.descriptor);
   }
@@ -140,6 +143,12 @@ void CloseByteFile() {
   files.descriptor = -1;
   files.mode = ByteFileMode::kClosed;
 }
+
+}  // namespace
+
+void CloseByteFile() { CloseAndFinish(false); }
+
+void CloseByteFileAndReport() { CloseAndFinish(true); }
 
 int64_t FileLengthOf(std::string_view cp932Path) {
   // The file being saved is the new one: its length is what the script has written so far.

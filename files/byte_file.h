@@ -22,17 +22,22 @@ int64_t ByteFileLength();
 size_t ReadByteFileAt(int64_t offset, std::span<uint8_t> out);
 // Writes the bytes at the current position and moves past them; false when nothing could be written
 // (no file, opened for reading, disk full). What the file held before a failed write stays intact.
+// The first failed write of a file open for writing is told to the user (ReportSaveFailure), and the
+// save is then lost: the target keeps its old bytes when the file is closed.
 bool WriteByteFileAtCurrent(std::span<const uint8_t> bytes);
 // Closes the open file, if any. A file open for writing replaces its target now, unless a write to
-// it failed: then the target keeps its old bytes.
+// it failed: then the target keeps its old bytes. Says nothing: for the host's clean-up.
 void CloseByteFile();
+// The same for CloseFile, which tells the user when the target could not take the new bytes.
+void CloseByteFileAndReport();
 
 // Opening and positioned writes, for the file commands. Names are code page 932; only regular files
 // open (a folder is no byte file, and a pipe or device could stall the one thread).
 
 // Opens the file for reading, or for writing into a new file that replaces it when closed (its
 // permissions kept, a symbolic link left a link); false when it cannot be opened or a file is open
-// already. Where no new file can be made beside it, the file is emptied and written in place.
+// already. Where no new file can be made beside it, the new bytes gather in memory and are copied
+// over the file when it is closed; the old bytes stay until then, and come back if the copy fails.
 bool OpenByteFile(std::string_view cp932Path, ByteFileMode mode);
 // Writes the bytes at `offset` and moves past them; false, with nothing written, for a negative offset
 // or whenever WriteByteFileAtCurrent would refuse.

@@ -76,7 +76,7 @@ void CloseFile(Window*, std::string_view) {
     SetError(kErrNoOpenFile);
     return;
   }
-  CloseByteFile();
+  CloseByteFileAndReport();
 }
 
 constexpr CommandRow kByteFileCommands[] = {

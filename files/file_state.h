@@ -18,8 +18,8 @@ struct FileState {
   std::string currentName;  // code page 932, what FILE_NAME stands for
   int descriptor = -1;      // the open byte file, -1 when none
   ByteFileMode mode = ByteFileMode::kClosed;
-  // A file open for writing is a new file that replaces the target when it is closed, unless a
-  // write to it failed; none when it is written in place (no new file could be made beside it).
+  // A file open for writing is a save that replaces the target when it is closed, unless a write
+  // to it failed (the failure has then been told to the user).
   std::optional<PendingReplace> replace;
   bool writeFailed = false;
 };

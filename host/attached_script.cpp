@@ -1,9 +1,12 @@
 // Reading and making the trailer of an attached script.
 #include "host/attached_script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace rokuro {
 
@@ -24,34 +27,60 @@ AttachedScript Refused(AttachedScript::State state, std::string problem) {
 
 }  // namespace
 
-AttachedScript ReadAttachedScript(const std::string& path) {
+AttachedScript ReadAttachedScript(uint64_t fileSize, const ReadFileAt& read) {
   using State = AttachedScript::State;
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return Refused(State::kUnreadable, std::strerror(errno));
-  const std::streamoff end = file.tellg();
-  if (end < 0) return Refused(State::kUnreadable, "its length cannot be read");
-  const uint64_t size = static_cast<uint64_t>(end);
+  std::string problem;
+  const std::optional<ExecutableLayout> layout = ReadExecutableLayout(fileSize, read, problem);
+  if (!layout) return Refused(State::kDamaged, problem);
 
   AttachedScript result;
-  result.executableSize = size;
-  if (size < kAttachmentTrailerSize) return result;
-  char trailer[kAttachmentTrailerSize];
-  file.seekg(static_cast<std::streamoff>(size - kAttachmentTrailerSize));
-  if (!file.read(trailer, sizeof trailer)) return Refused(State::kUnreadable, "its end cannot be read");
-  if (std::string_view(trailer, kAttachmentMark.size()) != kAttachmentMark) return result;
+  result.executableSize = layout->end;
+  result.runtimeMark = layout->runtimeMark;
+  const uint64_t appended = fileSize - layout->end;
+  if (appended == 0) return result;
 
-  // From here on the file claims a script: a length that does not fit is damage, not "no script".
+  // From here on the file holds more than its executable: a whole attachment, or damage.
+  char trailer[kAttachmentTrailerSize];
+  if (appended < kAttachmentTrailerSize || !read(fileSize - kAttachmentTrailerSize, trailer) ||
+      std::string_view(trailer, kAttachmentMark.size()) != kAttachmentMark) {
+    return Refused(State::kDamaged,
+                   "bytes follow the executable, but the attached script's end mark is missing or damaged "
+                   "(the file was cut short, or bytes were added after it)");
+  }
   const uint64_t length = ReadLittleEndian64(trailer + kAttachmentMark.size());
-  const uint64_t room = size - kAttachmentTrailerSize;
+  const uint64_t room = appended - kAttachmentTrailerSize;
   if (length > room) return Refused(State::kDamaged, "the attached script claims more bytes than the file holds");
+  if (length < room) return Refused(State::kDamaged, "bytes lie between the executable and the attached script");
   if (length > kAttachedScriptLimit) return Refused(State::kDamaged, "the attached script is longer than 16 MiB");
-  result.executableSize = room - length;
   result.text.resize(length);
-  file.seekg(static_cast<std::streamoff>(result.executableSize));
-  if (!file.read(result.text.data(), static_cast<std::streamsize>(length))) {
+  if (length > 0 && !read(layout->end, result.text)) {
     return Refused(State::kUnreadable, "the attached script cannot be read");
   }
   result.state = State::kFound;
+  return result;
+}
+
+AttachedScript ReadAttachedScript(const std::string& path) {
+  using State = AttachedScript::State;
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) return Refused(State::kUnreadable, std::strerror(errno));
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(descriptor);
+    return Refused(State::kUnreadable, "it is no regular file");
+  }
+  const AttachedScript result =
+      ReadAttachedScript(static_cast<uint64_t>(info.st_size), [descriptor](uint64_t offset, std::span<char> out) {
+        size_t done = 0;
+        while (done < out.size()) {
+          const ssize_t got = ::pread(descriptor, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+          if (got < 0 && errno == EINTR) continue;
+          if (got <= 0) return false;
+          done += static_cast<size_t>(got);
+        }
+        return true;
+      });
+  ::close(descriptor);
   return result;
 }
 

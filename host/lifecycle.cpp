@@ -17,6 +17,7 @@
 #include "graphics/screens.h"
 #include "host/host_commands.h"
 #include "host/host_state.h"
+#include "host/sound_wait.h"
 #include "render3d/pack_table.h"
 #include "render3d/render3d_commands.h"
 #include "sound/slot_commands.h"
@@ -36,10 +37,12 @@ void ResetControls() {
   ResetBitmapButtons();
 }
 
-// The sound device of the system, and completion notices carried from the mixer's thread to the
-// main window on this one.
+// The sound device of the system, completion notices carried from the mixer's thread to the main
+// window on this one, and the window system's events taken in while a sound is waited for.
 void ResetSoundForTheWindows() {
   sound.openDevice = OpenSystemSoundDevice;
+  sound.whileWaiting = TakeEventsWhileWaiting;
+  sound.afterWaiting = DeliverEventsHeldWhileWaiting;
   sound.notify = [](const SoundNotice& notice) {
     QMetaObject::invokeMethod(
         qApp, [notice] {

@@ -35,7 +35,8 @@ Pack* PackForFile(Window* window, std::string_view args) {
 
 }  // namespace
 
-// A write that fails sets no error, as a WriteFile into a file open for reading does not.
+// A write that fails sets no error, as a WriteFile into a file open for reading does not; a failed
+// save is told to the user.
 void Save3DPack(Window* window, std::string_view args) {
   const Pack* pack = PackForFile(window, args);
   if (!pack || pack->count == 0) return;

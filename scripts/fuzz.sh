@@ -14,9 +14,9 @@ shift || true
 # Target and the longest input it is given.
 declare -A maxLength=(
   [engine]=4096 [bmp]=4096 [picture]=4096 [pack_file]=512 [drawing_file]=128
-  [wave_length]=1024 [midi_length]=2048 [cp932]=512 [edit_positions]=1024
+  [wave_length]=1024 [midi_length]=2048 [cp932]=512 [edit_positions]=1024 [attached_script]=4096
 )
-targets=(engine bmp picture pack_file drawing_file wave_length midi_length cp932 edit_positions)
+targets=(engine bmp picture pack_file drawing_file wave_length midi_length cp932 edit_positions attached_script)
 [[ $# -gt 0 ]] && targets=("$@")
 
 launcher=()

@@ -112,6 +112,28 @@ std::optional<uint64_t> TrackEnd(std::span<const uint8_t> chunk, std::vector<Tem
   return tick;
 }
 
+// Seconds to the end tick, by SMPTE time or by the tempo map.
+std::optional<double> Seconds(uint64_t endTick, uint32_t division, std::vector<TempoChange>& tempi) {
+  if (division & 0x8000) {  // SMPTE time: frames per second and ticks per frame; tempo has no say
+    const int framesCode = -static_cast<int8_t>(division >> 8);
+    const double frames = framesCode == 29 ? 29.97 : framesCode;
+    const double ticksPerFrame = division & 0xFF;
+    if (frames <= 0 || ticksPerFrame <= 0) return std::nullopt;
+    return static_cast<double>(endTick) / (frames * ticksPerFrame);
+  }
+  std::stable_sort(tempi.begin(), tempi.end(), [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
+  double seconds = 0;
+  uint64_t tick = 0;
+  uint32_t tempo = kDefaultTempo;
+  for (const TempoChange& change : tempi) {
+    if (change.tick >= endTick) break;
+    seconds += static_cast<double>(change.tick - tick) * tempo / 1e6 / division;
+    tick = change.tick;
+    tempo = change.microsPerQuarter;
+  }
+  return seconds + static_cast<double>(endTick - tick) * tempo / 1e6 / division;
+}
+
 }  // namespace
 
 bool LooksLikeMidi(std::span<const uint8_t> file) {
@@ -141,24 +163,9 @@ std::optional<double> MidiFileSeconds(std::span<const uint8_t> file) {
     ++found;
   }
 
-  if (division & 0x8000) {  // SMPTE time: frames per second and ticks per frame; tempo has no say
-    const int framesCode = -static_cast<int8_t>(division >> 8);
-    const double frames = framesCode == 29 ? 29.97 : framesCode;
-    const double ticksPerFrame = division & 0xFF;
-    if (frames <= 0 || ticksPerFrame <= 0) return std::nullopt;
-    return static_cast<double>(endTick) / (frames * ticksPerFrame);
-  }
-  std::stable_sort(tempi.begin(), tempi.end(), [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
-  double seconds = 0;
-  uint64_t tick = 0;
-  uint32_t tempo = kDefaultTempo;
-  for (const TempoChange& change : tempi) {
-    if (change.tick >= endTick) break;
-    seconds += static_cast<double>(change.tick - tick) * tempo / 1e6 / division;
-    tick = change.tick;
-    tempo = change.microsPerQuarter;
-  }
-  return seconds + static_cast<double>(endTick - tick) * tempo / 1e6 / division;
+  const std::optional<double> seconds = Seconds(endTick, division, tempi);
+  if (!seconds || *seconds > kMidiSecondsLimit) return std::nullopt;
+  return seconds;
 }
 
 }  // namespace rokuro

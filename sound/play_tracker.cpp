@@ -94,9 +94,15 @@ bool PlayTracker::Paused(int voice) const {
   return voices_[voice].paused;
 }
 
-void PlayTracker::WaitForEnd(int voice, uint64_t play, const std::atomic<bool>& abort) {
+bool PlayTracker::WaitForEnd(int voice, uint64_t play, const std::atomic<bool>& abort, Clock::duration atMost) {
+  const Clock::time_point until = Clock::now() + atMost;
   std::unique_lock lock(mutex_);
-  while (voices_[voice].play == play && !stopping_ && !abort.load()) ended_.wait_for(lock, kAbortLook);
+  while (voices_[voice].play == play && !stopping_ && !abort.load()) {
+    const Clock::time_point now = Clock::now();
+    if (now >= until) return false;
+    ended_.wait_until(lock, std::min(until, now + kAbortLook));
+  }
+  return true;
 }
 
 void PlayTracker::Run() {

@@ -48,9 +48,10 @@ class PlayTracker {
   uint64_t CurrentPlay(int voice) const;
   bool Paused(int voice) const;
 
-  // Returns when that play has ended or was cancelled, when `abort` is set, or when the tracker
-  // stops. The flag is looked at every few milliseconds, so another thread can set it.
-  void WaitForEnd(int voice, uint64_t play, const std::atomic<bool>& abort);
+  // Returns when that play has ended or was cancelled, when `abort` is set, when the tracker stops,
+  // or when `atMost` has passed (then false). The flag is looked at every few milliseconds, so
+  // another thread can set it.
+  bool WaitForEnd(int voice, uint64_t play, const std::atomic<bool>& abort, Clock::duration atMost);
 
   // Ends the thread; no report runs after this returns. The destructor calls it.
   void Stop();

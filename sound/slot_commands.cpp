@@ -64,7 +64,8 @@ void EntryWaveFile(Window* window, std::string_view args) { OpenSlot(window, arg
 void EntryMidiFile(Window* window, std::string_view args) { OpenSlot(window, args, SoundKind::kMidi, kErrMidiFileOpen); }
 
 // Modes 0 and 1 return at once and report the end to the window of the run; mode -1 returns only
-// when the sound has ended (or the host aborts waits), and no window message is handled meanwhile.
+// when the sound has ended (or the host aborts waits, or the user asks to close a window), and no
+// section runs meanwhile.
 // A play the device refuses changes nothing and is no error.
 void PlaySound(Window* window, std::string_view args) {
   int32_t values[2] = {};
@@ -88,7 +89,7 @@ void PlaySound(Window* window, std::string_view args) {
   slot->state = kSlotPlaying;
   slot->play = play;
   sound.completionSlot = n;
-  if (wait) Device().WaitForEnd(n, play, sound.abortWaits);
+  if (wait) WaitForPlayToEnd(n, play);
 }
 
 // Pauses a playing slot, resumes an open one. A sound that has ended after mode 0 still counts as

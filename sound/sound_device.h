@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -44,9 +45,10 @@ class SoundDevice {
   virtual bool PlayImage(std::span<const uint8_t> image, uint64_t play, bool loop) = 0;
   virtual void StopImage() = 0;
 
-  // Returns when play `play` of the slot (or of the image player, slot kImageVoice) has ended, or
-  // when `abort` is set (another thread may set it), without handling any window message.
-  virtual void WaitForEnd(int slot, uint64_t play, const std::atomic<bool>& abort) = 0;
+  // Returns when play `play` of the slot (or of the image player, slot kImageVoice) has ended, when
+  // `abort` is set (another thread may set it), or when `atMost` has passed, without handling any
+  // window message. False only when the time ran out first.
+  virtual bool WaitForEnd(int slot, uint64_t play, const std::atomic<bool>& abort, std::chrono::milliseconds atMost) = 0;
 };
 
 }  // namespace rokuro

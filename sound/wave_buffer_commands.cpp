@@ -75,7 +75,7 @@ void PlayWaveBuf(Window* window, std::string_view args) {
   if (!buffer) return;
   const uint64_t play = ++sound.lastPlay;
   if (Device().PlayImage(buffer->image, play, mode == kPlayLoop) && mode == kPlayWait) {
-    Device().WaitForEnd(kImageVoice, play, sound.abortWaits);
+    WaitForPlayToEnd(kImageVoice, play);
   }
 }
 
@@ -116,8 +116,8 @@ void GetWaveBuf(Window* window, std::string_view args) {
   if (const uint8_t* sample = Sample(*buffer, index)) engine.valueResult = static_cast<int8_t>(*sample);
 }
 
-// The whole image at the open file's current position; the file stays open. Whether the write
-// succeeds is not looked at.
+// The whole image at the open file's current position; the file stays open. A write that fails sets
+// no error: the user is told that the file could not be saved, and the script goes on.
 void SaveWaveBuf(Window* window, std::string_view args) {
   const std::string name = ResolvedName(window, args);
   if (!ByteFileIsOpen()) {

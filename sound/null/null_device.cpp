@@ -12,7 +12,7 @@ NullDevice::NullDevice(bool keepRequests) : keepRequests_(keepRequests), tracker
 bool NullDevice::Open(int slot, SoundKind kind, const std::string& path) {
   const bool midi = kind == SoundKind::kMidi;
   Note("open " + std::to_string(slot) + (midi ? " midi " : " wave ") + path);
-  const std::optional<std::vector<uint8_t>> file = ReadSoundFile(path, midi ? kMidiFileLimit : SIZE_MAX);
+  const std::optional<std::vector<uint8_t>> file = ReadSoundFile(path, midi ? kMidiFileLimit : kWaveImageLimit);
   if (!file) return false;
   const std::optional<double> seconds = midi ? MidiFileSeconds(*file) : WaveFileSeconds(*file);
   if (!seconds) return false;
@@ -71,8 +71,8 @@ void NullDevice::StopImage() {
   tracker_.Cancel(kImageVoice);
 }
 
-void NullDevice::WaitForEnd(int slot, uint64_t play, const std::atomic<bool>& abort) {
-  tracker_.WaitForEnd(slot, play, abort);
+bool NullDevice::WaitForEnd(int slot, uint64_t play, const std::atomic<bool>& abort, std::chrono::milliseconds atMost) {
+  return tracker_.WaitForEnd(slot, play, abort, atMost);
 }
 
 }  // namespace rokuro

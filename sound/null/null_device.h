@@ -18,8 +18,8 @@ class NullDevice : public SoundDevice {
   // Without `keepRequests` nothing is written down (a long run must not grow a list for nobody).
   explicit NullDevice(bool keepRequests = true);
 
-  // RIFF wave files and standard MIDI files (formats 0 and 1) open; their lengths come from their
-  // own headers and events. Any other file is refused.
+  // RIFF wave files and standard MIDI files (formats 0 and 1) open; their lengths come from the
+  // samples and events they hold. Any other file, or one the reader refuses, is refused.
   bool Open(int slot, SoundKind kind, const std::string& path) override;
   bool Play(int slot, uint64_t play, std::function<void()> onEnd) override;
   bool Pause(int slot) override;
@@ -29,7 +29,7 @@ class NullDevice : public SoundDevice {
   void Close(int slot) override;
   bool PlayImage(std::span<const uint8_t> image, uint64_t play, bool loop) override;
   void StopImage() override;
-  void WaitForEnd(int slot, uint64_t play, const std::atomic<bool>& abort) override;
+  bool WaitForEnd(int slot, uint64_t play, const std::atomic<bool>& abort, std::chrono::milliseconds atMost) override;
 
   // For tests: every request so far, one line each ("open 3 wave a.wav", "play 3", "pause 3",
   // "resume 3", "stop 3", "seek 3", "close 3", "image once", "image loop", "image stop").

@@ -10,6 +10,7 @@
 
 #include "sound/midi_length.h"
 #include "sound/sound_file.h"
+#include "sound/wave_length.h"
 
 namespace rokuro {
 
@@ -35,7 +36,7 @@ std::unique_ptr<SdlDevice> SdlDevice::Start() {
   if (current.load()) return nullptr;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  if (Mix_OpenAudioDevice(kMixFrequency, AUDIO_S16SYS, 2, kMixFrames, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(static_cast<int>(kMixFrequency), AUDIO_S16SYS, 2, kMixFrames, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
@@ -109,7 +110,7 @@ void SdlDevice::Halt(int voice, uint64_t play) {
 // tracker must be able to end other plays on time meanwhile.
 bool SdlDevice::Open(int slot, SoundKind kind, const std::string& path) {
   const bool midi = kind == SoundKind::kMidi;
-  const std::optional<std::vector<uint8_t>> file = ReadSoundFile(path, midi ? kMidiFileLimit : SIZE_MAX);
+  const std::optional<std::vector<uint8_t>> file = ReadSoundFile(path, midi ? kMidiFileLimit : kWaveImageLimit);
   if (!file || file->empty()) return false;
   SlotSound sound{kind};
   if (midi) {
@@ -118,8 +119,9 @@ bool SdlDevice::Open(int slot, SoundKind kind, const std::string& path) {
     sound.length = PlayTracker::Length(*seconds);
     sound.music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), MUS_MID, 1);
   } else {
-    // The mixer would render a MIDI file into a wave, but a wave device takes no MIDI file.
-    if (LooksLikeMidi(*file) || file->size() > static_cast<size_t>(INT32_MAX)) return false;
+    // Only a RIFF wave the reader accepts reaches the mixer (which would also take other kinds of
+    // file): its rate and its size once converted are known to be within bounds before it is decoded.
+    if (!ReadWaveSound(*file)) return false;
     sound.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1);
     if (!sound.chunk) return false;
     sound.length = ChunkLength(sound.chunk);
@@ -200,6 +202,7 @@ void SdlDevice::Close(int slot) {
 
 bool SdlDevice::PlayImage(std::span<const uint8_t> image, uint64_t play, bool loop) {
   StopImage();
+  if (!ReadWaveSound(image)) return false;
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())), 1);
   if (!chunk) return false;
   std::lock_guard lock(mutex_);
@@ -223,8 +226,8 @@ void SdlDevice::StopImage() {
   image_ = nullptr;
 }
 
-void SdlDevice::WaitForEnd(int slot, uint64_t play, const std::atomic<bool>& abort) {
-  tracker_.WaitForEnd(slot, play, abort);
+bool SdlDevice::WaitForEnd(int slot, uint64_t play, const std::atomic<bool>& abort, std::chrono::milliseconds atMost) {
+  return tracker_.WaitForEnd(slot, play, abort, atMost);
 }
 
 }  // namespace rokuro

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "sound/play_tracker.h"
+#include "sound/sound_limits.h"
 #include "sound/sound_device.h"
 
 struct Mix_Chunk;
@@ -18,7 +19,6 @@ namespace rokuro {
 
 // Frames per mixing buffer: small, so that a sound starts within a few milliseconds of its command.
 inline constexpr int kMixFrames = 512;
-inline constexpr int kMixFrequency = 44100;
 
 // Where the General MIDI soundfont is looked for; the environment variable ROKURO_SOUNDFONT names
 // another file.
@@ -47,7 +47,7 @@ class SdlDevice : public SoundDevice {
   void Close(int slot) override;
   bool PlayImage(std::span<const uint8_t> image, uint64_t play, bool loop) override;
   void StopImage() override;
-  void WaitForEnd(int slot, uint64_t play, const std::atomic<bool>& abort) override;
+  bool WaitForEnd(int slot, uint64_t play, const std::atomic<bool>& abort, std::chrono::milliseconds atMost) override;
 
   // The mixer's output format, as opened.
   int Frequency() const { return frequency_; }

@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "editor_harness.h"
+#include "tests/save_faults.h"
 
 namespace rokuro::testing {
 namespace {
@@ -147,6 +150,29 @@ TEST_F(EditorFilesTest, FractionsComeBackCut) {
     EXPECT_EQ(loaded[i].x, cut[i].x) << i;
     EXPECT_EQ(loaded[i].y, cut[i].y) << i;
   }
+  ExpectHealthy();
+}
+
+// A save on a disk that fills up (files may not grow past 50 bytes here) keeps the drawing saved
+// before, byte for byte; the user is told why, and the editor stays open with its drawing, which a
+// save with room then writes.
+TEST_F(EditorFilesTest, FailedSaveKeepsTheOldFileAndTheDrawing) {
+  ASSERT_TRUE(directory.isValid());
+  Save(PathOf("drawing.dat"));
+  const Bytes saved = Read(PathOf("drawing.dat"));
+  ChangeEverything();
+  {
+    const FileSizeCap cap(50);
+    Save(PathOf("drawing.dat"));
+  }
+  EXPECT_EQ(Read(PathOf("drawing.dat")), saved);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find(PathOf("drawing.dat").toStdString()), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find(std::strerror(EFBIG)), std::string::npos) << boxes[0];
+  boxes.clear();
+  EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList{"drawing.dat"});
+  Save(PathOf("drawing.dat"));
+  EXPECT_EQ(Read(PathOf("drawing.dat")), FileBytes(WholeProfile(), 1, 2, 3, 3));
   ExpectHealthy();
 }
 

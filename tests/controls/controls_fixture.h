@@ -37,6 +37,8 @@ class ControlsHost : public QuietHost {
     if (ResolveControlText(text, resolved)) return resolved;
     return text == "FILE_NAME" ? std::string(kCurrentFileName) : std::string(text);
   }
+  void ShowMessage(Window*, std::string_view text, std::string_view, MessageIcon) override { boxes.emplace_back(text); }
+  std::vector<std::string> boxes;
 };
 
 struct Notice {

@@ -8,6 +8,7 @@
 #include "engine/error_number.h"
 #include "files/byte_file.h"
 #include "platform/cp932.h"
+#include "tests/save_faults.h"
 
 namespace rokuro::testing {
 namespace {
@@ -104,6 +105,22 @@ TEST_F(EditFileTest, FilesComeBackByteForByte) {
   Run("ReadFileToEdit", R"("area")");
   CloseByteFile();
   EXPECT_EQ(BoxBytes(), up);
+}
+
+// A write that runs out of room sets no error, so the script goes on; the user is told, and the file
+// keeps what it held.
+TEST_F(EditFileTest, FailedWriteIsToldAndTheOldFileStays) {
+  WriteFile("old");
+  ASSERT_TRUE(OpenByteFile(path, ByteFileMode::kWrite));
+  {
+    const FileSizeCap cap(2);
+    Run("WriteFileFromEdit", R"("area")");
+  }
+  EXPECT_EQ(TakeError(), kNoError);
+  CloseByteFile();
+  EXPECT_EQ(FileBytes(), "old");
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_NE(host.boxes[0].find(path), std::string::npos);
 }
 
 TEST_F(EditFileTest, FileOpenForWritingLeavesTheBox) {

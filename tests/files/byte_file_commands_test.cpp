@@ -4,6 +4,7 @@
 
 #include "engine/error_number.h"
 #include "file_test_fixture.h"
+#include "tests/save_faults.h"
 
 namespace rokuro::testing {
 namespace {
@@ -109,6 +110,33 @@ TEST_F(ByteFileCommandsTest, SaveWhoseWriteFailsLeavesThePreviousFile) {
   Do("CloseFile", "");
   EXPECT_EQ(BytesOf(path), (std::vector<uint8_t>{5, 6, 7}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path().toStdString()), {}), 1);
+}
+
+// The editor's save of its drawing on a disk that fills up: the WriteFile that fails sets no error,
+// so the script goes on, and the user is told once; the old drawing stays. With a second name the
+// file is written in place when it is closed, and the failure is told then.
+TEST_F(ByteFileCommandsTest, FailedSaveIsToldOnceAndTheScriptGoesOn) {
+  const std::vector<uint8_t> old(84, 7);
+  for (const bool secondName : {false, true}) {
+    SCOPED_TRACE(secondName ? "in place" : "beside");
+    const std::string path = PathOf(secondName ? "linked.dat" : "plain.dat");
+    WriteBytes(path, old);
+    if (secondName) std::filesystem::create_hard_link(path, PathOf("other.dat"));
+    host.boxes.clear();
+    Do("OpenFileWrite", Quoted(path));
+    {
+      const FileSizeCap cap(secondName ? 1 << 20 : 50);
+      for (int offset = 0; offset < 84; ++offset) Do("WriteFile", std::to_string(offset) + ",1");
+    }
+    {
+      const FileSizeCap cap(50);
+      Do("CloseFile", "");
+    }
+    EXPECT_EQ(engine.errorNumber, kNoError);
+    EXPECT_EQ(BytesOf(path), old);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_NE(host.boxes[0].find(path), std::string::npos);
+  }
 }
 
 // A save replaces the file in one step: its permissions stay, and a symbolic link stays a link to it.

@@ -32,6 +32,8 @@ class FileNameHost : public QuietHost {
   std::string ResolveText(Window*, std::string_view text) override {
     return text == "FILE_NAME" ? CurrentFileName() : std::string(text);
   }
+  void ShowMessage(Window*, std::string_view text, std::string_view, MessageIcon) override { boxes.emplace_back(text); }
+  std::vector<std::string> boxes;
 };
 
 class FileCommandsTest : public ::testing::Test {

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_state.h"
+
 namespace rokuro::testing {
 namespace {
 
@@ -22,6 +24,8 @@ namespace fs = std::filesystem;
 
 class ReplaceFileTest : public ::testing::Test {
  protected:
+  void SetUp() override { ResetEngine("CREATE{}"); }  // a failure is told to a host that shows nothing
+
   QTemporaryDir folder;
   const std::vector<uint8_t> bytes = {'n', 'e', 'w', 0, 255};
 

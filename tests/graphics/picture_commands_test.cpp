@@ -21,6 +21,7 @@
 #include "graphics/picture_file.h"
 #include "graphics_fixture.h"
 #include "platform/file_dialog.h"
+#include "tests/save_faults.h"
 
 namespace rokuro::testing {
 namespace {
@@ -39,6 +40,10 @@ class FileNameHost : public QuietHost {
   std::string ResolveText(Window*, std::string_view text) override {
     return text == "FILE_NAME" ? CurrentFileName() : std::string(text);
   }
+  void ShowMessage(Window*, std::string_view text, std::string_view, MessageIcon) override {
+    boxes.emplace_back(text);
+  }
+  std::vector<std::string> boxes;
 };
 
 class PictureCommandsTest : public GraphicsTest {
@@ -197,6 +202,30 @@ TEST_F(PictureCommandsTest, SaveBmpFailures) {
   EXPECT_EQ(engine.errorNumber, kErrFileBusy);
   EXPECT_EQ(CurrentFileName(), "before");
   EXPECT_FALSE(fs::exists(PathOf("new.bmp")));
+}
+
+// A save that runs out of room (files may not grow past 4096 bytes here) leaves the 2000-byte file
+// that was there byte for byte, whether the new one was written beside it or, for a file with a
+// second name, over it in place; error 15 stops the section, and the user is told why.
+TEST_F(PictureCommandsTest, SaveBmpOutOfRoomKeepsTheOldFile) {
+  const std::vector<uint8_t> old(2000, 0x5A);
+  for (const bool secondName : {false, true}) {
+    SCOPED_TRACE(secondName ? "in place" : "beside");
+    const std::string path = PathOf(secondName ? "linked.bmp" : "plain.bmp");
+    WriteBytes(path, old);
+    if (secondName) fs::create_hard_link(path, PathOf("other.bmp"));
+    engine.errorNumber = kNoError;
+    host.boxes.clear();
+    {
+      const FileSizeCap cap(4096);
+      Do("SaveBMP(0,0,100,50," + Quoted(path) + ")");  // 20054 bytes
+    }
+    EXPECT_EQ(engine.errorNumber, kErrFileOpen);
+    EXPECT_EQ(BytesOf(path), old);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_NE(host.boxes[0].find(path), std::string::npos);
+  }
+  EXPECT_EQ(BytesOf(PathOf("other.bmp")), old);
 }
 
 TEST_F(PictureCommandsTest, DialogsOfferBmpFilesAndReportTheOutcome) {

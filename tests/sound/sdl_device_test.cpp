@@ -197,6 +197,22 @@ void NoteFirstSound(void*, Uint8* stream, int length) {
   }
 }
 
+// The mixer is handed no file the reader refuses: a wave file over 256 MiB (sparse), one at 1 sample
+// a second (which it would have grown to hundreds of megabytes), one that is no RIFF wave.
+TEST_F(SdlDeviceTest, SoundFilesBeyondTheBoundsAreRefusedBeforeTheMixerDecodesThem) {
+  std::vector<uint8_t> header = ToneWave(0.01);
+  header.resize(44);
+  const std::string huge = File("huge.wav", header);
+  std::filesystem::resize_file(huge, uint64_t{3} << 30);
+  std::vector<uint8_t> slow = ToneWave(1, 440, 25000);
+  slow[24] = 1, slow[25] = slow[26] = slow[27] = 0;
+  for (const std::string& path : {huge, File("slow.wav", slow), File("tune.mid", OneNoteMidi(48))}) {
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(Run("EntryWaveFile", "5," + Quoted(path)), kErrWaveFileOpen) << path;
+    EXPECT_LT(Clock::now() - start, 1s) << path;
+  }
+}
+
 TEST_F(SdlDeviceTest, APlayReachesTheDriverWithinAFewBuffers) {
   ASSERT_EQ(Run("EntryWaveFile", "0," + Quoted(File("tone.wav", ToneWave(0.2))), nullptr), kNoError);
   std::vector<double> latencies;
@@ -229,7 +245,8 @@ TEST(SystemDeviceTest, WithoutAnAudioDeviceSoundsTakeTheirLengthInSilence) {
   ASSERT_TRUE(device->Open(0, SoundKind::kWave, path));
   ASSERT_TRUE(device->Play(0, 1, nullptr));
   const Clock::time_point start = Clock::now();
-  device->WaitForEnd(0, 1, sound.abortWaits);
+  while (!device->WaitForEnd(0, 1, sound.abortWaits, 50ms)) {
+  }
   EXPECT_GT(Clock::now() - start, 180ms);
   std::filesystem::remove_all(name);
 }

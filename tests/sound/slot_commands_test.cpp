@@ -86,6 +86,36 @@ TEST_F(SlotCommandsTest, ARefusedOpenLeavesTheSlotFree) {
   EXPECT_EQ(sound.slot[4].state, kSlotOpen);
 }
 
+// Files beyond the bounds are refused when opened, before they are read: a wave file larger than
+// 256 MiB (a sparse one, which costs the test nothing), a wave at 1 sample a second (which the mixer
+// would have grown to hundreds of megabytes), and a MIDI file that would play for 140 years.
+TEST_F(SlotCommandsTest, SoundFilesBeyondTheBoundsAreRefused) {
+  std::vector<uint8_t> header = ToneWave(0.01);
+  header.resize(44);
+  const std::string huge = File("huge.wav", header);
+  std::filesystem::resize_file(huge, uint64_t{3} << 30);
+  std::vector<uint8_t> slow = ToneWave(1, 440, 25000);  // 25000 frames
+  slow[24] = 1, slow[25] = slow[26] = slow[27] = 0;      // at 1 a second
+  const std::string endless = File("endless.mid", MidiFile({{0x00, 0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                             0x7F, 0x90, 60, 100, 0x00, 0xFF, 0x2F, 0x00}},
+                                                           1));
+  struct Case {
+    const char* command;
+    std::string path;
+    uint8_t error;
+  } cases[] = {
+      {"EntryWaveFile", huge, kErrWaveFileOpen},
+      {"EntryWaveFile", File("slow.wav", slow), kErrWaveFileOpen},
+      {"EntryMidiFile", endless, kErrMidiFileOpen},
+  };
+  for (const Case& c : cases) {
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(Run(c.command, Open(5, c.path)), c.error) << c.path;
+    EXPECT_LT(Clock::now() - start, 1s) << c.path;
+    EXPECT_EQ(sound.slot[5].state, kSlotFree) << c.path;
+  }
+}
+
 TEST_F(SlotCommandsTest, FileNamesPassThroughTextResolutionAtRunTimeAndInCreate) {
   host.stands["ID_wave"] = longWave;
   EXPECT_EQ(Run("EntryWaveFile", "1,\"ID_wave\""), kNoError);
@@ -218,6 +248,32 @@ TEST_F(SlotCommandsTest, ModeMinusOneReturnsWhenTheSoundHasEnded) {
   EXPECT_EQ(sound.slot[4].playMode, kPlayWait);
   EXPECT_EQ(sound.completionSlot, 4);
   EXPECT_EQ(DeliverNotices(100ms), 0) << "a waited play sends no notice";
+}
+
+// A wave whose header claims 1 byte a second is waited for as long as its samples play.
+TEST_F(SlotCommandsTest, ModeMinusOneWaitsForTheSamplesNotTheHeadersClaims) {
+  std::vector<uint8_t> claims = ToneWave(0.3);
+  claims[28] = 1, claims[29] = claims[30] = claims[31] = 0;  // bytes per second
+  ASSERT_EQ(Run("EntryWaveFile", Open(3, File("claims.wav", claims))), kNoError);
+  const Clock::time_point start = Clock::now();
+  EXPECT_EQ(Run("PlaySound", "3,-1"), kNoError);
+  EXPECT_LT(Clock::now() - start, 1s);
+}
+
+// The host takes in window events while a sound is waited for; a close request it reports ends the
+// wait, and what it held back is handed over once.
+TEST_F(SlotCommandsTest, ACloseRequestTheHostReportsEndsAWait) {
+  ASSERT_EQ(Run("EntryWaveFile", Open(3, longWave)), kNoError);
+  int looks = 0, handOvers = 0;
+  const Clock::time_point start = Clock::now();
+  sound.whileWaiting = [&] { return ++looks == 5; };
+  sound.afterWaiting = [&] { ++handOvers; };
+  EXPECT_EQ(Run("PlaySound", "3,-1"), kNoError);
+  sound.whileWaiting = nullptr;
+  sound.afterWaiting = nullptr;
+  EXPECT_LT(Clock::now() - start, 2s);
+  EXPECT_EQ(looks, 5);
+  EXPECT_EQ(handOvers, 1);
 }
 
 TEST_F(SlotCommandsTest, TheHostCanEndAWaitFromAnotherThread) {

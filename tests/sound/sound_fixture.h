@@ -35,6 +35,8 @@ class ResolvingHost : public QuietHost {
     const auto found = stands.find(text);
     return found != stands.end() ? found->second : std::string(text);
   }
+  void ShowMessage(Window*, std::string_view text, std::string_view, MessageIcon) override { boxes.emplace_back(text); }
+  std::vector<std::string> boxes;
 };
 
 // Notices from the device's thread, waiting for the test's thread.

@@ -10,6 +10,7 @@
 #include "files/byte_file.h"
 #include "sound/wave_buffers.h"
 #include "sound_fixture.h"
+#include "tests/save_faults.h"
 
 namespace rokuro::testing {
 namespace {
@@ -126,6 +127,24 @@ TEST_F(WaveBufferCommandsTest, ThePlayerTakesThreeModesAndStopsOnlyItself) {
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, 95ms);
   EXPECT_LT(waited, 600ms);
+}
+
+// A save that runs out of room sets no error, so the script goes on; the user is told, and the file
+// keeps what it held.
+TEST_F(WaveBufferCommandsTest, AFailedSaveIsToldAndTheOldFileStays) {
+  ASSERT_EQ(RunCreate("WaveBuf", "\"b\",100"), kNoError);
+  const std::vector<uint8_t> old = {'o', 'l', 'd'};
+  const std::string path = File("kept.wav", old);
+  ASSERT_TRUE(OpenByteFile(path, ByteFileMode::kWrite));
+  {
+    const FileSizeCap cap(50);
+    EXPECT_EQ(Run("SaveWaveBuf", "\"b\""), kNoError);
+  }
+  CloseByteFile();
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), old);
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_NE(host.boxes[0].find(path), std::string::npos);
 }
 
 TEST_F(WaveBufferCommandsTest, ASavedImageIsAWaveFileThatAnotherReaderAccepts) {
