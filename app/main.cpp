@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "app/program_icon.h"
 #include "app/program_script.h"
 #include "host/attached_script.h"
+#include "host/display.h"
 #include "host/runtime.h"
 #include "platform/fonts.h"
 #include "platform/translations.h"
@@ -25,10 +27,18 @@ constexpr const char* kHelp =
     "script's command line: the current file name that FILE_NAME stands for.\n"
     "%s"
     "\n"
-    "  --help     print this text and exit\n"
-    "  --version  print the version and exit\n"
+    "  -h, --help  print this text and exit\n"
+    "  --version   print the version and exit\n"
     "\n"
-    "Only a first argument of --help or --version is taken by the program itself.\n";
+    "Only a first argument of -h, --help or --version is taken by the program itself.\n"
+    "\n"
+    "Environment:\n"
+    "  ROKURO_QUIT_AFTER=MS  an unattended run: after MS milliseconds open boxes are answered and the\n"
+    "                        window is asked to close, and the program ends by itself; the exit status\n"
+    "                        is then 1 when the script failed\n"
+    "\n"
+    "A failing script shows the run-time's error box and writes its failure line on standard error.\n"
+    "Without a display the program says so and exits with status 2; run it under xvfb-run.\n";
 
 // Marks this executable as the rokuro run-time: `rokuro-script pack` copies no other program as the
 // run-time of a packed one. The section's name is kRuntimeSectionName.
@@ -58,24 +68,30 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool packed = attached.state == AttachedScript::State::kFound;
-  if (argc > 1 && std::string_view(argv[1]) == "--help") {
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  if (first == "--help" || first == "-h") {
     std::printf(kHelp, argv[0], packed ? "" : "[FILE.rks] ", packed ? kPackedSummary : kEditorSummary,
                 packed ? "" : kScriptFile);
     return 0;
   }
-  if (argc > 1 && std::string_view(argv[1]) == "--version") {
+  if (first == "--version") {
     std::printf("rokuro %s\n", ROKURO_VERSION);
     return 0;
   }
 
   std::optional<rokuro::ProgramScript> script = rokuro::ChooseProgramScript(attached, argc, argv);
   if (!script) return 2;
-  QApplication application(argc, argv);
+  if (!rokuro::HasDisplay()) {
+    std::fprintf(stderr, "%s\n", rokuro::NoDisplayLine(argv[0]).c_str());
+    return rokuro::kNoDisplayStatus;
+  }
+  const std::unique_ptr<QApplication> application = rokuro::OpenApplication(argc, argv);
   rokuro::InstallFontSubstitutions();
   rokuro::InstallQtTranslations();
   QApplication::setWindowIcon(rokuro::ProgramIcon());
-  if (!rokuro::StartRuntime(std::move(script->text), std::move(script->commandLine))) return 0;
-  application.exec();
+  const bool started = rokuro::StartRuntime(std::move(script->text), std::move(script->commandLine));
+  if (started) application->exec();
   rokuro::FinishRuntime();
-  return 0;
+  // An unattended run tells how it went; a person's run ends with 0, as the window system expects.
+  return rokuro::CurrentRunOptions().quitAfterMs > 0 && rokuro::RunFailure() != 0 ? 1 : 0;
 }

@@ -190,7 +190,7 @@ bool SourceAndEdit(std::string_view args, KindFamily sourceFamily, ControlRecord
   edit = FindControlRecord(TextArg(args, 1));
   if (!source || !edit) return false;
   if (!InFamily(source->kind, sourceFamily) || edit->kind != kSingleLineEdit) {
-    SetError(kErrControlKind);
+    SetError(kErrControlKind, KindDetail(InFamily(source->kind, sourceFamily) ? *edit : *source));
     return false;
   }
   return !ErrorPending();

@@ -23,14 +23,14 @@ int FindControl(std::string_view name) {
   const int index = FindControlQuietly(name);
   if (index != kNoControl) return index;
   if (name == "FILE_NAME") return kFileNameMark;
-  SetError(kErrNoControl);
+  SetError(kErrNoControl, "\"" + std::string(name) + "\"");
   return kNoControl;
 }
 
 // The FILE_NAME mark stands for no control; a command that needs one fails as for any missing name.
 ControlRecord* FindControlRecord(std::string_view name) {
   const int index = FindControl(name);
-  if (index == kFileNameMark) SetError(kErrNoControl);
+  if (index == kFileNameMark) SetError(kErrNoControl, "\"FILE_NAME\"");
   return index >= 0 ? &controls.records[index] : nullptr;
 }
 
@@ -47,10 +47,14 @@ bool InFamily(int32_t kind, KindFamily family) {
   return false;
 }
 
+std::string KindDetail(const ControlRecord& record) {
+  return "\"" + record.name + "\" is of kind " + std::to_string(record.kind);
+}
+
 ControlRecord* FindInFamily(std::string_view name, KindFamily family) {
   ControlRecord* record = FindControlRecord(name);
   if (record && !InFamily(record->kind, family)) {
-    SetError(kErrControlKind);
+    SetError(kErrControlKind, KindDetail(*record));
     return nullptr;
   }
   return record;

@@ -36,6 +36,8 @@ bool InFamily(int32_t kind, KindFamily family);
 
 // FindControlRecord, then the family test: the record, or nullptr with error 24 or 26 set.
 ControlRecord* FindInFamily(std::string_view name, KindFamily family);
+// `"name" is of kind 60`: the detail of error 26.
+std::string KindDetail(const ControlRecord& record);
 
 // Text resolution by control: when a control has this name, true, and `text` becomes the text of a
 // single-line edit box (at most 511 bytes) or the name as written for any other kind. False when no

@@ -107,7 +107,7 @@ void GetEditCode(Window* window, std::string_view args) {
   if (!record) return;
   const std::string text = EditBytes(*record);
   if (position < 0 || static_cast<size_t>(position) >= text.size()) {
-    SetError(kErrRange);
+    SetError(kErrRange, "position " + std::to_string(position) + " in a text of " + std::to_string(text.size()) + " bytes");
     return;
   }
   engine.valueResult = static_cast<int8_t>(text[position]);
@@ -122,13 +122,13 @@ void GetEditText(Window* window, std::string_view args) {
   ControlRecord* destination = FindControlRecord(TextArg(args, 3));
   if (!source || !destination) return;
   if (!InFamily(source->kind, KindFamily::kEdit) || !InFamily(destination->kind, KindFamily::kEdit)) {
-    SetError(kErrControlKind);
+    SetError(kErrControlKind, KindDetail(InFamily(source->kind, KindFamily::kEdit) ? *destination : *source));
     return;
   }
   const int64_t first = range[1];
   int64_t last = range[2];
   if (last < first || first < 0) {
-    SetError(kErrRange);
+    SetError(kErrRange, "bytes " + std::to_string(first) + " to " + std::to_string(last));
     return;
   }
   if (ErrorPending()) return;

@@ -5,6 +5,7 @@
 #include "engine_state.h"
 #include "error_number.h"
 #include "expression.h"
+#include "limits.h"
 #include "vector_state.h"
 
 namespace rokuro {
@@ -12,7 +13,7 @@ namespace rokuro {
 DispatchCode Dispatch(Window* window, StatementRecord& statement, const DispatchPlace& place) {
   const StatementShape& shape = statement.Shape();
   if (shape.tooLong) {
-    SetError(kErrTooLong);
+    SetError(kErrTooLong, "a statement takes at most " + std::to_string(kStatementSize - 1) + " bytes");
     return kDone;
   }
   if (shape.name.empty()) return kDone;  // `;` alone, or a statement that starts with `(`

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host_interface.h"
@@ -36,6 +37,9 @@ struct EngineState {
   std::shared_ptr<ScriptProgram> program;  // what was read from the script; see CurrentProgram
   ArgumentForm* handedArguments = nullptr;  // the form of the argument text last handed to a command
   uint8_t errorNumber = 0;
+  // What the failing command knew of the values involved ("keys(0,13), size 1×13"), in code page
+  // 932 like the script; empty when it said nothing. Set together with the error number.
+  std::string errorDetail;
   double valueResult = 0;  // left by the last value function
   SystemValues system;
   CloseGuards guards;
@@ -53,7 +57,14 @@ struct EngineState {
 
 extern EngineState engine;
 
-inline void SetError(uint8_t number) { engine.errorNumber = number; }
+inline void SetError(uint8_t number) {
+  engine.errorNumber = number;
+  engine.errorDetail.clear();
+}
+inline void SetError(uint8_t number, std::string detail) {
+  engine.errorNumber = number;
+  engine.errorDetail = std::move(detail);
+}
 inline bool ErrorPending() { return engine.errorNumber != 0; }
 
 // Back to the start-up state: the given script, empty variable store, no error, guards as at start-up.

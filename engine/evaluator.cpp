@@ -32,7 +32,7 @@ double LookupValue(std::string_view token) {
   if (value != 0) return value;
   const int variable = variables.Find(token);
   if (variable >= 0) return variables.First(variable);
-  SetError(kErrUndefinedName);
+  SetError(kErrUndefinedName, std::string(token));
   return 0;
 }
 
@@ -40,7 +40,7 @@ void CallValueFunction(Window* window, std::string_view name, std::string_view a
   engine.valueResult = 0;
   const CommandHandler function = runCommands.Find(name, kValue);
   if (!function) {
-    SetError(kErrNoValueFunction);
+    SetError(kErrNoValueFunction, std::string(name));
     return;
   }
   function(window, argumentText);

@@ -16,7 +16,6 @@
 #include "error_number.h"
 #include "limits.h"
 #include "script_program.h"
-#include "texts.h"
 #include "vector_state.h"
 
 namespace rokuro {
@@ -56,7 +55,7 @@ struct Run {
 
   bool Push(Position bodyStart, Position blockEnd, Position resume, int32_t count) {
     if (top + 1 == kBlockStackSize) {
-      SetError(kErrBlockDepth);
+      SetError(kErrBlockDepth, std::to_string(kBlockStackSize) + " blocks are open");
       return false;
     }
     blocks[++top] = {bodyStart, blockEnd, resume, count};
@@ -65,12 +64,12 @@ struct Run {
   // Pushes the block of the current `loop` or `if` statement. A statement without `{` is refused.
   bool PushBlock(int32_t count) {
     if (place.create && top + 1 == kBlockStackSize) {
-      SetError(kErrBlockDepth);
+      SetError(kErrBlockDepth, std::to_string(kBlockStackSize - 1) + " blocks are nested");
       return false;
     }
     const BlockBounds& block = statement->Block();
     if (block.open >= program->End()) {
-      SetError(kErrMalformed);
+      SetError(kErrMalformed, "no { follows");
       return false;
     }
     return Push(block.open + 1, block.end, block.end + 1, count);
@@ -164,7 +163,7 @@ Position Execute(Run& run, Position p) {
         } else {
           const BlockBounds& block = statement.Block();
           if (block.open >= program.End()) {
-            SetError(kErrMalformed);
+            SetError(kErrMalformed, "no { follows");
             run.Failed();
             return current;
           }
@@ -174,7 +173,7 @@ Position Execute(Run& run, Position p) {
       }
       case kCall: {
         const std::optional<Position> section = statement.CalledSection(program);
-        if (!section) SetError(kErrSectionNotFound);
+        if (!section) SetError(kErrSectionNotFound, std::string(TextArg(statement.Shape().args, 0)));
         if (run.Failed()) return current;
         if (!run.Push(*section + 1, program.BlockEnd(*section), statement.Next(), 1)) {
           run.Failed();
@@ -225,7 +224,7 @@ void RunSectionAs(Window* window, std::string_view name, std::string_view event,
   if (!ErrorPending()) return;
   engine.host->StopTimer(window, timer);
   engine.host->CloseOpenFile();
-  engine.host->ShowMessage(window, texts::kProgramError, texts::kErrorCaption, MessageIcon::kNone);
+  engine.host->ShowFailure(window);
   closeGuard = false;
   engine.host->PostCloseRequest(window);
 }

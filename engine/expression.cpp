@@ -194,12 +194,12 @@ double Expression::EvaluateList(Window* window) {
   double values[kOperandListSize + 1];
   for (Operand& operand : operands_) values[operand.slot] = RoundToSingle(Value(operand, window));
   if (failure_ != kNoError) {
-    SetError(failure_);
+    SetError(failure_, failure_ == kErrMalformed ? "the parentheses do not pair up" : "");
     return 0;
   }
   for (const Reduction& r : reductions_) values[r.a] = Combine(values[r.a], r.op, values[r.b]);
   if (unreducible_) {
-    SetError(kErrMalformed);
+    SetError(kErrMalformed, "the parentheses do not pair up");
     return 0;
   }
   return values[0];
@@ -216,7 +216,7 @@ double Expression::CallOrElement(Call& call, Window* window) {
     const uint32_t column = ElementIndex(call.column->Evaluate(window));
     const double* slot = variables.Element(variable, row, column);
     if (!slot) {
-      SetError(kErrElementRange);
+      SetError(kErrElementRange, ElementOutsideDetail(variable, row, column));
       return 0;
     }
     return *slot;
@@ -227,7 +227,7 @@ double Expression::CallOrElement(Call& call, Window* window) {
     call.functionGeneration = runCommands.Generation();
   }
   if (!call.function) {
-    SetError(kErrNoValueFunction);
+    SetError(kErrNoValueFunction, call.variable.Name());
     return engine.valueResult;
   }
   const HandOver handOver(*call.argument);
@@ -265,7 +265,7 @@ ConditionForm::ConditionForm(std::string_view text) {
 
 int ConditionForm::Evaluate(Window* window) {
   if (kind_ == 0) {
-    SetError(kErrMalformed);  // a condition must compare
+    SetError(kErrMalformed, "the condition compares nothing");
     return 0;
   }
   if (tooLong_) {

@@ -79,7 +79,7 @@ class Expression {
       case Operand::kVariable: {
         const int variable = operand.variable->Resolve();
         if (variable >= 0) return variables.First(variable);
-        SetError(kErrUndefinedName);
+        SetError(kErrUndefinedName, operand.variable->Name());
         return 0;
       }
       case Operand::kCall: return CallOrElement(*operand.call, window);

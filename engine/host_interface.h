@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "texts.h"
 #include "window.h"
 
 namespace rokuro {
@@ -22,6 +23,10 @@ class HostInterface {
   virtual void CloseOpenFile() = 0;
   // A message box with only an OK button, owned by the window; returns when it is closed.
   virtual void ShowMessage(Window* window, std::string_view text, std::string_view caption, MessageIcon icon) = 0;
+  // The run-time's error box for the failure just reported; a host may add what it knows of it.
+  virtual void ShowFailure(Window* window) {
+    ShowMessage(window, texts::kProgramError, texts::kErrorCaption, MessageIcon::kNone);
+  }
   virtual void PostCloseRequest(Window* window) = 0;
 
   virtual void Beep(int32_t soundType) = 0;
@@ -33,7 +38,8 @@ class HostInterface {
 
   // Observers for script authors' tools; the run-time itself shows nothing of them.
   virtual void SectionStarted(std::string_view /*name*/) {}
-  // `at` is the offset of the failing statement in the script text.
+  // `at` is the offset of the failing statement in the script text; the engine's error detail goes
+  // with the number.
   virtual void StatementFailed(uint8_t /*errorNumber*/, std::string_view /*section*/, std::string_view /*statement*/,
                                int32_t /*at*/) {}
 };

@@ -16,6 +16,21 @@ namespace rokuro {
 
 VariableStore variables;
 
+namespace {
+
+constexpr std::string_view kTimes = "\x81\x7e";  // "×" in code page 932
+
+std::string SizeText(uint32_t rows, uint32_t columns) {
+  return std::to_string(rows) + std::string(kTimes) + std::to_string(columns);
+}
+
+}  // namespace
+
+std::string ElementOutsideDetail(int variable, uint32_t row, uint32_t column) {
+  return std::string(variables.Name(variable)) + "(" + std::to_string(row) + "," + std::to_string(column) +
+         "), size " + SizeText(variables.Rows(variable), variables.Columns(variable));
+}
+
 int VariableStore::Find(std::string_view name) const {
   const auto found = index_.find(name);
   return found == index_.end() ? -1 : found->second;
@@ -90,7 +105,7 @@ int Assign(Window* window, StatementRecord& statement) {
   if (variable < 0) return 0;  // an element assignment creates no variable
   double* slot = variables.Element(variable, row, column);
   if (!slot) {
-    SetError(kErrElementRange);
+    SetError(kErrElementRange, ElementOutsideDetail(variable, row, column));
     return 0;
   }
   *slot = value;
@@ -99,24 +114,26 @@ int Assign(Window* window, StatementRecord& statement) {
 
 void Data(Window* window, std::string_view args) {
   if (static_cast<uint32_t>(variables.Count()) >= kDataVariableLimit) {
-    SetError(kErrTooManyVariables);
+    SetError(kErrTooManyVariables, std::to_string(variables.Count()) + " variables exist");
     return;
   }
   const int32_t rows = ToInt32(RealArg(window, args, 1));
   const int32_t columns = ToInt32(RealArg(window, args, 2));
   const std::string_view name = TextArg(args, 0);
   if (rows == 0 || columns == 0) {
-    SetError(kErrRange);
+    SetError(kErrRange, std::string(name) + " of size " + std::to_string(rows) + std::string(kTimes) +
+                            std::to_string(columns));
     return;
   }
   const uint32_t r = static_cast<uint32_t>(rows);
   const uint32_t c = static_cast<uint32_t>(columns);
   if (r > kStoreLimit || c > kStoreLimit || r * c > kStoreLimit) {  // negative sizes land here too
-    SetError(kErrDataSize);
+    SetError(kErrDataSize, std::string(name) + " of size " + std::to_string(rows) + std::string(kTimes) +
+                               std::to_string(columns));
     return;
   }
   if (variables.Find(name) >= 0) {
-    SetError(kErrNameInUse);
+    SetError(kErrNameInUse, std::string(name));
     return;
   }
   if (!variables.GrowStore(r * c, name)) return;
@@ -128,7 +145,7 @@ void DataInit(Window* window, std::string_view args) {
   const double value = RealArg(window, args, 1);
   const int variable = variables.Find(name);
   if (variable < 0) {
-    SetError(kErrDataInitName);
+    SetError(kErrDataInitName, std::string(name));
     return;
   }
   const uint32_t slots = variables.Rows(variable) * variables.Columns(variable);

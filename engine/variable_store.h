@@ -57,6 +57,10 @@ class VariableStore {
 
 extern VariableStore variables;
 
+// "keys(0,13), size 1×13" (in code page 932): an element that lies outside its variable, for the
+// failure report.
+std::string ElementOutsideDetail(int variable, uint32_t row, uint32_t column);
+
 // An element index: the value truncated toward zero, then taken modulo 65,536 (-1 is 65,535).
 inline uint32_t ElementIndex(double value) { return static_cast<uint32_t>(ToInt32(value)) & 0xFFFF; }
 

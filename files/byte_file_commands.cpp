@@ -22,7 +22,7 @@ bool OpenAndRecord(const std::string& path, ByteFileMode mode) {
   // A bare name is taken from the current folder only: no search through other folders, which
   // could open a file the script never meant.
   if (!OpenByteFile(path, mode)) {
-    SetError(kErrFileOpen);
+    SetError(kErrFileOpen, "\"" + path + "\"");
     return false;
   }
   return true;

@@ -75,7 +75,7 @@ std::optional<std::string> AskBmpFileName(Window* window, FileDialogKind kind, s
 bool LoadAndDraw(Window* window, const std::string& path, const int32_t (&at)[2]) {
   std::optional<BmpImage> image = ReadBmpFile(path);
   if (!image) {
-    SetError(kErrFileOpen);
+    SetError(kErrFileOpen, "\"" + path + "\"");
     return false;
   }
   pictureFiles.currentBmp = std::move(*image);

@@ -88,7 +88,7 @@ int NaturalSide(int pixels, int dotsPerMetre) {
 std::optional<Picture> LoadPictureFile(const std::string& path) {
   const WholeFile file = ReadWholeFile(path, kMaxPictureFileBytes);
   if (!file.opened) {
-    SetError(kErrFileOpen);
+    SetError(kErrFileOpen, "\"" + path + "\"");
     return std::nullopt;
   }
   if (!file.read || file.size > static_cast<int64_t>(kMaxPictureFileBytes)) return std::nullopt;

@@ -42,7 +42,7 @@ void SetWinColor(Window* window, std::string_view args) {
   IntArgs(window, args, 0, 0, c);
   if (ErrorPending()) return;
   if (!IsWinColor(c[0])) {
-    SetError(kErrWinColor);
+    SetError(kErrWinColor, "colour " + std::to_string(c[0]));
     return;
   }
   screens.windowBackground = WinColorBackground(c[0]);

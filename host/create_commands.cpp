@@ -20,7 +20,7 @@ void SetTimer(Window* window, std::string_view args) {
   int32_t period = 0;
   IntArgs(window, args, 0, 0, &period);
   if (period <= 0) {
-    SetError(kErrTimerPeriod);
+    SetError(kErrTimerPeriod, "period " + std::to_string(period));
     return;
   }
   host.timerPeriod = period;
@@ -72,7 +72,7 @@ void CreateSetCaption(Window*, std::string_view args) { host.caption = CutText(T
 // stops and such an item can never reach the menu bar.
 void MenuCommand(Window*, std::string_view args) {
   if (host.menuCount == kMaxMenus) {
-    SetError(kErrRange);
+    SetError(kErrRange, "a menu bar takes " + std::to_string(kMaxMenus) + " menus");
     return;
   }
   host.menus[host.menuCount++] = {CutText(TextArg(args, 0), kMenuTextLimit), false};
@@ -80,7 +80,8 @@ void MenuCommand(Window*, std::string_view args) {
 
 void AddMenuItem(std::string_view text, std::string_view section) {
   if (host.menuCount == 0 || host.nextItemId >= kMaxMenuItems) {
-    SetError(kErrRange);
+    SetError(kErrRange, host.menuCount == 0 ? std::string("an item before any Menu")
+                                            : "a menu bar takes " + std::to_string(kMaxMenuItems - 1) + " items");
     return;
   }
   host.menus[host.menuCount - 1].hasPopup = true;

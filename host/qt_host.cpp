@@ -9,6 +9,9 @@
 #include <cstdio>
 
 #include "controls/control_commands.h"
+#include "engine/engine_state.h"
+#include "engine/failure_line.h"
+#include "engine/texts.h"
 #include "controls/control_lookup.h"
 #include "files/byte_file.h"
 #include "files/file_state.h"
@@ -18,6 +21,7 @@
 #include "platform/cp932.h"
 #include "platform/message_box.h"
 #include "platform/program_start.h"
+#include "platform/terminal_text.h"
 
 namespace rokuro {
 
@@ -67,17 +71,21 @@ std::string QtHost::ResolveText(Window*, std::string_view text) {
 }
 
 void QtHost::SectionStarted(std::string_view name) {
-  if (CurrentRunOptions().trace) std::fprintf(stderr, "run %.*s\n", static_cast<int>(name.size()), name.data());
+  if (CurrentRunOptions().trace) std::fprintf(stderr, "run %s\n", ForTerminal(Cp932ToUtf8(name)).c_str());
 }
 
 // The failure line, then where the statement stands in the source when the run knows its source.
 void QtHost::StatementFailed(uint8_t errorNumber, std::string_view section, std::string_view statement, int32_t at) {
-  NoteFailure(errorNumber);
+  std::string report = FailureLine(errorNumber, section, statement, engine.errorDetail);
   const RunOptions& options = CurrentRunOptions();
-  if (!options.trace && !options.reportFailures) return;
-  std::fprintf(stderr, "error %d in %.*s: %.*s\n", errorNumber, static_cast<int>(section.size()), section.data(),
-               static_cast<int>(statement.size()), statement.data());
-  if (options.sourceLocation) std::fprintf(stderr, "  at %s\n", options.sourceLocation(at).c_str());
+  if (options.sourceLocation) report += "\n  at " + options.sourceLocation(at);
+  NoteFailure(errorNumber, report);
+}
+
+// The box keeps its one text, caption and button; the failure line is behind its details button.
+void QtHost::ShowFailure(Window* window) {
+  QWidget* owner = window ? window->frame.data() : nullptr;
+  ShowMessageBox(owner, texts::kProgramError, texts::kErrorCaption, kMbOk, LatestFailureReport());
 }
 
 }  // namespace rokuro

@@ -10,6 +10,7 @@ class QtHost : public HostInterface {
   void StopTimer(Window* window, TimerId timer) override;
   void CloseOpenFile() override;
   void ShowMessage(Window* window, std::string_view text, std::string_view caption, MessageIcon icon) override;
+  void ShowFailure(Window* window) override;
   void PostCloseRequest(Window* window) override;
   void Beep(int32_t soundType) override;
   bool StartProgram(std::string_view commandLine) override;

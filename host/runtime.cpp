@@ -20,6 +20,7 @@
 #include "controls/control_table.h"
 #include "host/create_pass.h"
 #include "host/dialog_box.h"
+#include "host/display.h"
 #include "host/event_dispatch.h"
 #include "host/host_state.h"
 #include "host/lifecycle.h"
@@ -30,6 +31,7 @@
 #include "platform/message_box.h"
 #include "platform/fonts.h"
 #include "platform/metrics.h"
+#include "platform/terminal_text.h"
 #include "platform/translations.h"
 
 namespace rokuro {
@@ -40,6 +42,7 @@ struct RuntimeState {
   RunOptions options;
   bool reported = false;  // the final reports are printed once
   uint8_t firstFailure = 0;  // the error number of the first failing statement
+  std::string latestReport;  // the failure line of the latest failing statement
 };
 RuntimeState runtime;
 
@@ -91,14 +94,20 @@ void RepaintCovered(const QRect& coveredOnScreen) {
 
 const RunOptions& CurrentRunOptions() { return runtime.options; }
 
-void NoteFailure(uint8_t errorNumber) {
+void NoteFailure(uint8_t errorNumber, const std::string& report) {
   if (runtime.firstFailure == 0) runtime.firstFailure = errorNumber;
+  runtime.latestReport = report;
+  std::fputs(ForTerminal(report + "\n").c_str(), stderr);
+  std::fflush(stderr);
 }
+
+const std::string& LatestFailureReport() { return runtime.latestReport; }
 
 uint8_t RunFailure() { return runtime.firstFailure != 0 ? runtime.firstFailure : engine.errorNumber; }
 
 bool StartRuntime(std::string scriptText, std::string commandLine, RunOptions runOptions) {
   runtime = RuntimeState{std::move(runOptions)};
+  if (runtime.options.quitAfterMs <= 0) runtime.options.quitAfterMs = QuitAfterFromEnvironment();
   // Before anything can open a box: the start-up failure and INIT's error box are answered too.
   if (runtime.options.quitAfterMs > 0) StartUnattendedQuit(runtime.options.quitAfterMs);
   SetDefaults(std::move(scriptText), commandLine);
@@ -110,7 +119,7 @@ bool StartRuntime(std::string scriptText, std::string commandLine, RunOptions ru
   }
   if (ErrorPending()) {
     ReleaseSubsystems();
-    ShowMessageBox(nullptr, texts::kProgramError, texts::kErrorCaption, kMbOk);
+    ShowMessageBox(nullptr, texts::kProgramError, texts::kErrorCaption, kMbOk, runtime.latestReport);
     return false;
   }
   AdjustWindowSize();
@@ -150,18 +159,12 @@ int RunScriptApplication(const char* argv0, std::string scriptText, std::string 
   int argc = 1;
   std::string name = argv0;
   char* argv[] = {name.data(), nullptr};
-  QApplication application(argc, argv);
+  const std::unique_ptr<QApplication> application = OpenApplication(argc, argv);
   InstallFontSubstitutions();
   InstallQtTranslations();
-  if (StartRuntime(std::move(scriptText), std::move(commandLine), std::move(options))) application.exec();
+  if (StartRuntime(std::move(scriptText), std::move(commandLine), std::move(options))) application->exec();
   FinishRuntime();
   return RunFailure();
-}
-
-bool HasDisplay() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform && std::string_view(platform) == "offscreen") return true;
-  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
 // Variables in creation order, then the error number, for script authors' unattended runs.
@@ -183,7 +186,7 @@ void FinishRuntime() {
       }
     }
   }
-  std::printf("error=%d\n", engine.errorNumber);
+  std::printf("error=%d\n", RunFailure());
   std::fflush(stdout);
 }
 

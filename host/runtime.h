@@ -12,7 +12,6 @@ struct RunOptions {
   std::string screenshotPath;   // PNG of the main window's client area, written just before it goes
   int quitAfterMs = 0;          // unattended runs: answer boxes and ask to close after this long
   bool dumpVars = false;        // print every variable and the error number when the program ends
-  bool reportFailures = false;  // each failure on standard error, without the trace of sections
   // FILE:LINE:COLUMN of an offset of the script text, printed under each failure line; none for a
   // script that has no source at hand.
   std::function<std::string(int32_t offset)> sourceLocation;
@@ -35,13 +34,14 @@ void SaveScreenshot();
 // final reports. `argv0` names the program to the window system. Returns RunFailure().
 int RunScriptApplication(const char* argv0, std::string scriptText, std::string commandLine, RunOptions options);
 
-// Whether a window can be opened: a display, or Qt's offscreen platform.
-bool HasDisplay();
-
-// A statement failed with this error number; the first one is the run's outcome.
-void NoteFailure(uint8_t errorNumber);
+// A statement failed with this error number: `report` is its failure line (and where it stands in
+// the source), UTF-8, which goes to standard error and into the error box's details. The first
+// failure's number is the run's outcome.
+void NoteFailure(uint8_t errorNumber, const std::string& report);
 // The error number of the first failure of the run, or the pending one; 0 for a clean run.
 uint8_t RunFailure();
+// The report of the latest failure; empty when none has been reported.
+const std::string& LatestFailureReport();
 
 // The current options, for the host's observers.
 const RunOptions& CurrentRunOptions();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 
 #include "engine/engine_state.h"
@@ -68,6 +69,18 @@ void StartUnattendedQuit(int ms) {
     std::fflush(nullptr);
     std::_Exit(ExitStatus());
   }).detach();
+}
+
+int QuitAfterFromEnvironment() {
+  const char* text = std::getenv("ROKURO_QUIT_AFTER");
+  if (!text || !*text) return 0;
+  char* end = nullptr;
+  const long ms = std::strtol(text, &end, 10);
+  if (*end != '\0' || ms <= 0 || ms > std::numeric_limits<int>::max() / 3) {
+    std::fprintf(stderr, "ROKURO_QUIT_AFTER is no number of milliseconds above 0, and is ignored: %s\n", text);
+    return 0;
+  }
+  return static_cast<int>(ms);
 }
 
 }  // namespace rokuro

@@ -9,4 +9,9 @@ namespace rokuro {
 // an error is pending.
 void StartUnattendedQuit(int ms);
 
+// The deadline the environment asks for, ROKURO_QUIT_AFTER in milliseconds, so that any run — the
+// editor, a packed program — can be made unattended; 0 when it is unset. A value that is no number
+// above 0 is reported on standard error and ignored.
+int QuitAfterFromEnvironment();
+
 }  // namespace rokuro

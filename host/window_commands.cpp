@@ -64,7 +64,7 @@ void SetMenuStyle(Window* window, std::string_view args) {
     if (host.items[id].section == name) found = id;
   }
   if (!found) {
-    SetError(kErrNoMenuItem);
+    SetError(kErrNoMenuItem, "\"" + std::string(name) + "\"");
     return;
   }
   MenuItem& item = host.items[found];

@@ -129,6 +129,8 @@ std::string Cp932ToUtf8(std::string_view cp932) { return Convert("UTF-8", "CP932
 
 std::string Utf8ToCp932(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8, Utf8Width); }
 
+std::string Utf8ToCodeSet(std::string_view utf8, const char* codeSet) { return Convert(codeSet, "UTF-8", utf8, Utf8Width); }
+
 bool LooksLikeUtf8(std::string_view bytes) {
   bool multiByte = false;
   for (size_t i = 0; i < bytes.size();) {

@@ -31,6 +31,9 @@ std::optional<Cp932Character> Cp932CharacterAt(std::string_view bytes);
 // Bytes that cannot be converted become '?' (from code page 932) or '?' (to it).
 std::string Cp932ToUtf8(std::string_view cp932);
 std::string Utf8ToCp932(std::string_view utf8);
+// UTF-8 in the code set that iconv knows by that name ("EUC-JP"); what it cannot hold becomes '?'.
+// A code set iconv does not know leaves the text as it is.
+std::string Utf8ToCodeSet(std::string_view utf8, const char* codeSet);
 
 // True when the bytes are valid UTF-8 and hold at least one multi-byte sequence, so that they read
 // differently as code page 932.

@@ -55,14 +55,17 @@ QMessageBox::Icon IconOf(unsigned style) {
 
 }  // namespace
 
-int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style) {
-  const MessageBoxRequest request{owner, ToQString(text), ToQString(caption), style};
+int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style,
+                   std::string_view details) {
+  const MessageBoxRequest request{owner, ToQString(text), ToQString(caption), style,
+                                  QString::fromUtf8(details.data(), static_cast<qsizetype>(details.size()))};
   if (Hooks().answerer) return Hooks().answerer(request);
 
   QMessageBox box(IconOf(style), request.caption, request.text, QMessageBox::NoButton, owner);
   const std::vector<ButtonChoice> choices = ButtonsOf(style);
   for (const ButtonChoice& choice : choices) box.addButton(choice.button);
   box.setDefaultButton(choices.front().button);
+  if (!request.details.isEmpty()) box.setDetailedText(request.details);
   box.exec();
   ReportModalClosed(box.frameGeometry());
   const auto clicked = box.standardButton(box.clickedButton());

@@ -32,10 +32,13 @@ struct MessageBoxRequest {
   QString text;
   QString caption;
   unsigned style;
+  QString details;  // behind the box's details button; empty for none
 };
 
-// Shows a modal box (events keep running meanwhile) and returns the answer. Texts are code page 932.
-int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style);
+// Shows a modal box (events keep running meanwhile) and returns the answer. Texts are code page 932;
+// `details`, UTF-8, is shown on request under the text, where it can be selected and copied.
+int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style,
+                   std::string_view details = {});
 
 // Called after a message box or file dialog of the program has closed, with the screen area it
 // covered, so that the windows below can repaint that part.

@@ -36,7 +36,7 @@ void Draw3DPack(Window* window, std::string_view args) {
   // A number outside the table is error 40, as in every pack command.
   const Pack* pack = FindPack(n);
   if (!pack) {
-    SetError(kErrPackNumber);
+    SetError(kErrPackNumber, "pack " + std::to_string(n));
     return;
   }
   if (pack->count == 0) return;

@@ -18,7 +18,7 @@ namespace {
 // error 40, in every command.
 Pack* PackNumbered(int32_t n) {
   Pack* pack = FindPack(n);
-  if (!pack) SetError(kErrPackNumber);
+  if (!pack) SetError(kErrPackNumber, "pack " + std::to_string(n));
   return pack;
 }
 

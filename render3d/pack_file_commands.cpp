@@ -23,7 +23,7 @@ Pack* PackForFile(Window* window, std::string_view args) {
   if (ErrorPending()) return nullptr;
   Pack* pack = FindPack(n);
   if (!pack || !pack->Created()) {
-    SetError(kErrPackNumber);
+    SetError(kErrPackNumber, pack ? "pack " + std::to_string(n) + " was not created" : "pack " + std::to_string(n));
     return nullptr;
   }
   if (!ByteFileIsOpen()) {

@@ -15,7 +15,7 @@ namespace {
 // Slot n, or error 16 when the table has no such slot.
 SoundSlot* SlotNumbered(int32_t n) {
   if (n < 0 || n >= kSoundSlotCount) {
-    SetError(kErrRange);
+    SetError(kErrRange, "slot " + std::to_string(n) + " is not 0 to " + std::to_string(kSoundSlotCount - 1));
     return nullptr;
   }
   return &sound.slot[n];
@@ -27,7 +27,7 @@ SoundSlot* OpenSlotArg(Window* window, std::string_view args, int32_t& n) {
   if (ErrorPending()) return nullptr;
   SoundSlot* slot = SlotNumbered(n);
   if (slot && slot->state == kSlotFree) {
-    SetError(kErrSlotEmpty);
+    SetError(kErrSlotEmpty, "slot " + std::to_string(n));
     return nullptr;
   }
   return slot;
@@ -41,11 +41,11 @@ void OpenSlot(Window* window, std::string_view args, SoundKind kind, ErrorNumber
   SoundSlot* slot = SlotNumbered(n);
   if (!slot) return;
   if (slot->state != kSlotFree) {
-    SetError(kErrSlotInUse);
+    SetError(kErrSlotInUse, "slot " + std::to_string(n));
     return;
   }
   if (!Device().Open(n, kind, path)) {
-    SetError(refused);
+    SetError(refused, "\"" + path + "\"");
     return;
   }
   slot->state = kSlotOpen;
@@ -75,11 +75,11 @@ void PlaySound(Window* window, std::string_view args) {
   SoundSlot* slot = SlotNumbered(n);
   if (!slot) return;
   if (slot->state == kSlotFree) {
-    SetError(kErrSlotEmpty);
+    SetError(kErrSlotEmpty, "slot " + std::to_string(n));
     return;
   }
   if (mode < kPlayWait || mode > kPlayLoop) {
-    SetError(kErrRange);
+    SetError(kErrRange, "mode " + std::to_string(mode) + " is not -1 to 1");
     return;
   }
   const uint64_t play = ++sound.lastPlay;

@@ -25,14 +25,15 @@ std::string ResolvedName(Window* window, std::string_view args) {
 // The buffer of that name, or error 56.
 WaveBuffer* NamedBuffer(std::string_view name) {
   WaveBuffer* buffer = FindWaveBuffer(name);
-  if (!buffer) SetError(kErrNoWaveBuffer);
+  if (!buffer) SetError(kErrNoWaveBuffer, "\"" + std::string(name) + "\"");
   return buffer;
 }
 
 // Sample `index` of the buffer, or error 57 when the index is at or beyond its data size.
 uint8_t* Sample(WaveBuffer& buffer, int32_t index) {
   if (static_cast<size_t>(index) + kWaveHeaderSize >= buffer.image.size()) {
-    SetError(kErrWavePosition);
+    SetError(kErrWavePosition, "sample " + std::to_string(index) + " of \"" + buffer.name + "\", which has " +
+                                   std::to_string(buffer.image.size() - kWaveHeaderSize));
     return nullptr;
   }
   return &buffer.image[kWaveHeaderSize + static_cast<size_t>(index)];
@@ -53,7 +54,7 @@ void WaveBuf(Window* window, std::string_view args) {
   if (ErrorPending()) return;
   const int32_t size = values[1];
   if (size < 1 || size > kWaveDataLimit) {
-    SetError(kErrWaveBufferSize);
+    SetError(kErrWaveBufferSize, "size " + std::to_string(size));
     return;
   }
   waveBuffers.buffers.push_back({name, MakeWaveImage(size)});
@@ -68,7 +69,7 @@ void PlayWaveBuf(Window* window, std::string_view args) {
   if (ErrorPending()) return;
   const int32_t mode = values[1];
   if (mode < kPlayWait || mode > kPlayLoop) {
-    SetError(kErrRange);
+    SetError(kErrRange, "mode " + std::to_string(mode) + " is not -1 to 1");
     return;
   }
   const WaveBuffer* buffer = FindWaveBuffer(name);
@@ -92,7 +93,8 @@ void SetWaveBuf(Window* window, std::string_view args) {
   if (ErrorPending()) return;
   const int32_t index = values[1], value = values[2];
   if (index < 0 || value < -128 || value > 127) {
-    SetError(kErrRange);
+    SetError(kErrRange, index < 0 ? "sample " + std::to_string(index) + " is below 0"
+                                  : "value " + std::to_string(value) + " is not -128 to 127");
     return;
   }
   WaveBuffer* buffer = NamedBuffer(name);
@@ -108,7 +110,7 @@ void GetWaveBuf(Window* window, std::string_view args) {
   if (ErrorPending()) return;
   const int32_t index = values[1];
   if (index < 0) {
-    SetError(kErrRange);
+    SetError(kErrRange, "sample " + std::to_string(index) + " is below 0");
     return;
   }
   WaveBuffer* buffer = NamedBuffer(name);

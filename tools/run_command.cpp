@@ -1,12 +1,14 @@
 // rokuro-script run: a readable script, compacted, in the same run-time as the built-in application.
 // The host runs it; this file only reads the command line and the source.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "command_support.h"
 #include "compact.h"
+#include "host/display.h"
 #include "host/runtime.h"
 #include "subcommand.h"
 
@@ -32,7 +34,6 @@ int RunCommand(Arguments arguments) {
   std::string path;
   std::string commandLine;
   RunOptions options;
-  options.reportFailures = true;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const bool hasValue = i + 1 < arguments.size();
@@ -58,7 +59,8 @@ int RunCommand(Arguments arguments) {
   const std::optional<CompactScript> script = ReadScriptToRunOrReport(kProgram, path);
   if (!script) return kExitFailure;
   if (!HasDisplay()) {
-    return Fail(kProgram, "no display to open a window on: run it under xvfb-run, or set QT_QPA_PLATFORM=offscreen");
+    std::fprintf(stderr, "%s\n", NoDisplayLine(std::string(kProgram)).c_str());
+    return kExitFailure;
   }
 
   options.sourceLocation = [&](int32_t offset) { return SourceLocation(path, *script, offset); };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One example, as the README promises it: `rokuro-script check` finds nothing, and the script runs
-# headless in a fresh folder (where it may write its own files) until --quit-after ends it, without an
-# error, leaving a screenshot of its window.
+# headless in a fresh folder until --quit-after ends it, without an error, leaving a screenshot of its
+# window and nothing else there: examples keep their own files out of the folder they start in.
 #
 #   run_example.sh ROKURO-SCRIPT EXAMPLE.rks FOLDER
 set -euo pipefail
@@ -28,5 +28,11 @@ if [[ $status -ne 0 ]] || grep -q '^error ' stderr.txt; then
 fi
 if [[ ! -s screenshot.png ]]; then
   echo "running $example left no screenshot"
+  exit 1
+fi
+left=$(ls -A | grep -v -x -e screenshot.png -e stderr.txt || true)
+if [[ -n "$left" ]]; then
+  echo "running $example left files in the folder it started in:"
+  echo "$left"
   exit 1
 fi

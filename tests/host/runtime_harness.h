@@ -27,10 +27,12 @@ namespace rokuro::testing {
 class RuntimeTest : public ::testing::Test {
  protected:
   std::vector<std::string> boxes;  // "caption|text" of every message box, answered at once
+  std::vector<QString> boxDetails;  // the details of each of them
 
   void SetUp() override {
     SetMessageBoxAnswerer([this](const MessageBoxRequest& request) {
       boxes.push_back(FromQString(request.caption) + "|" + FromQString(request.text));
+      boxDetails.push_back(request.details);
       return static_cast<int>(kIdOk);
     });
   }

@@ -30,6 +30,20 @@ TEST_F(StartupTest, FailingCreateShowsTheBoxAndOpensNoWindow) {
   EXPECT_EQ(engine.errorNumber, kErrBadStatement);  // a drawing command is no CREATE command
   EXPECT_EQ(host.main, nullptr);
   EXPECT_EQ(boxes, (std::vector<std::string>{std::string(texts::kErrorCaption) + "|" + std::string(texts::kProgramError)}));
+  EXPECT_EQ(boxDetails, (std::vector<QString>{"error 6 in CREATE: Box(0,0,1,1,0,0) — no command, keyword or assignment"}));
+}
+
+// The box keeps its text and caption; its details are the failure line, with the source's place
+// when the run knows it.
+TEST_F(StartupTest, ErrorBoxDetailsAreTheFailureLine) {
+  RunOptions options;
+  options.sourceLocation = [](int32_t offset) { return "keys.rks:" + std::to_string(offset); };
+  ASSERT_TRUE(Start("CREATE{Data(\"keys\",1,13);}INIT{i=13;keys(0,i)=1;}", "rokuro", options));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], std::string(texts::kErrorCaption) + "|" + std::string(texts::kProgramError));
+  EXPECT_EQ(boxDetails[0], "error 10 in INIT: keys(0,i)=1 — index outside the array: keys(0,13), size 1×13\n"
+                           "  at keys.rks:36");
+  EXPECT_EQ(RunFailure(), kErrElementRange);
 }
 
 TEST_F(StartupTest, CommandLineBecomesTheCurrentFileName) {

@@ -219,6 +219,7 @@ TEST(CommandLine, HelpAndVersionPrintAndExit) {
   } cases[] = {
       {ROKURO_BINARY, "--version", "rokuro " ROKURO_VERSION "\n"},
       {ROKURO_BINARY, "--help", "Usage: "},
+      {ROKURO_BINARY, "-h", "Usage: "},
       {ROKURO_SCRIPT_BINARY, "--version", "rokuro-script " ROKURO_VERSION "\n"},
       {ROKURO_SCRIPT_BINARY, "--help", "Usage: rokuro-script"},
   };

@@ -82,18 +82,49 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LocatedFailure,
     testing::Combine(
         testing::Values(
-            LocatedCase{"Create", "// set-up\nCREATE{\n  x = zz + 1;\n}\n", "error 4 in CREATE: x=zz+1", "3:3"},
+            LocatedCase{"Create", "// set-up\nCREATE{\n  x = zz + 1;\n}\n",
+                        "error 4 in CREATE: x=zz+1 — undefined name: zz", "3:3"},
             LocatedCase{"AfterCommentsAndQuotes",
                         "CREATE{}\nINIT{\n  SetCaption(\"a; b // c\"); // a comment; with ;\n\n\tb=foo(;\n}\n",
-                        "error 9 in INIT: b=foo(", "5:2"},
+                        "error 9 in INIT: b=foo( — malformed statement: the parentheses do not pair up", "5:2"},
             LocatedCase{"CalledSection", "CREATE{}\nINIT{ call(\"Work\"); }\nWork{\n  a=1; q=zz;\n}\n",
-                        "error 4 in Work: q=zz", "4:8"},
+                        "error 4 in Work: q=zz — undefined name: zz", "4:8"},
             LocatedCase{"AfterDoubleByteText", "CREATE{}\nINIT{ SetCaption(\"\x82\xa0\x82\xa2\"); q=zz; }\n",
-                        "error 4 in INIT: q=zz", "2:25"}),
+                        "error 4 in INIT: q=zz — undefined name: zz", "2:25"},
+            LocatedCase{"IndexOutsideTheArray",
+                        "CREATE{ Data(\"keys\",1,13); }\nKEYDOWN{}\nINIT{\n  i=13;\n  if(KEY==keys(0,i)){ }\n}\n",
+                        "error 10 in INIT: if(KEY==keys(0,i)) — index outside the array: keys(0,13), size 1×13",
+                        "5:3"}),
         testing::Bool()),
     [](const testing::TestParamInfo<std::tuple<LocatedCase, bool>>& info) {
       return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Traced" : "");
     });
+
+// The terminal reads the statement and its texts as they were written: a UTF-8 source's code page 932
+// texts come back as UTF-8 in a UTF-8 locale (and in the plain C one).
+TEST(UnattendedRun, FailureLineIsInTheTerminalsEncoding) {
+  const std::string path = test::TestPath(".rks");
+  test::WriteBytes(path, "CREATE{}\nINIT{ DataInit(\"保存\", 1); }\n");
+  for (const char* locale : {"C.UTF-8", "C"}) {
+    const test::ProgramRun run =
+        test::RunProgram("env", {std::string("LC_ALL=") + locale, "timeout", kHangLimitSeconds, ROKURO_SCRIPT_BINARY,
+                                 "run", path, "--quit-after", std::to_string(kQuitAfterMs)});
+    EXPECT_THAT(run.err, HasSubstr("error 12 in INIT: DataInit(\"保存\",1) — no variable of that name: 保存\n"))
+        << locale;
+  }
+}
+
+// --dump-vars names the failure's number, also once the window's closing has cleared the pending one.
+TEST(UnattendedRun, DumpedErrorNumberIsTheFailures) {
+  const std::string path = test::TestPath(".rks");
+  test::WriteBytes(path, "CREATE{a=1;}\nINIT{ y=zz+2; }\n");
+  const test::ProgramRun run = test::RunProgram(
+      "timeout", {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", path, "--quit-after", std::to_string(kQuitAfterMs),
+                  "--dump-vars"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.out, HasSubstr("a=1\n"));
+  EXPECT_THAT(run.out, HasSubstr("error=4\n"));
+}
 
 }  // namespace
 }  // namespace rokuro
