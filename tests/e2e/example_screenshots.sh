@@ -14,7 +14,7 @@ output=$(realpath "$4")
 program=
 source "$(dirname "$0")/e2e_common.sh"
 
-cd "$work"   # the examples write their pack and wave files into the current folder
+cd "$work"   # a folder of its own to start in
 for example in "$examples"/*.rks; do
   name=$(basename "$example" .rks)
   "$tool" run "$example" --quit-after 20000 >/dev/null 2>&1 &
