@@ -9,10 +9,10 @@
 #include <cstdio>
 
 #include "controls/control_commands.h"
+#include "controls/control_lookup.h"
 #include "engine/engine_state.h"
 #include "engine/failure_line.h"
 #include "engine/texts.h"
-#include "controls/control_lookup.h"
 #include "files/byte_file.h"
 #include "files/file_state.h"
 #include "host/host_state.h"
