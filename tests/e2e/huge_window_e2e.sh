@@ -19,9 +19,13 @@ source "$(dirname "$0")/e2e_common.sh"
 program=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --class rokuro | head -n 1) || fail "no editor window"
 
+# 400 resizes in a row, from one xdotool command chain.
+chain=()
 for i in $(seq 400); do
-  xdotool windowsize "$main" $((300 + i * 37 % 1500)) $((200 + i * 53 % 1100))
+  chain+=(windowsize "$main" $((300 + i * 37 % 1500)) $((200 + i * 53 % 1100)))
 done
+xdotool "${chain[@]}"
+echo "400 resizes sent after $((SECONDS - started)) s"
 # Succeeds when the window is back within its largest size: a client area of 8192 x 8192 with the
 # menu bar above it.
 within_largest() {
