@@ -219,8 +219,17 @@ void RunSectionAs(Window* window, std::string_view name, std::string_view event,
     SetError(kNoError);
     return;
   }
-  engine.host->SectionStarted(name);
-  ExecuteNamed(window, *section, name, {&runCommands, false}, std::move(program));
+  // Runs inside runs keep the native stack bounded: one past the limit fails as a too-deep block
+  // does (the statement that caused it fails with it), and once an error is pending nothing deeper
+  // runs or reports again.
+  if (engine.runWindows.size() < kRunNestingLimit) {
+    engine.host->SectionStarted(name);
+    ExecuteNamed(window, *section, name, {&runCommands, false}, std::move(program));
+  } else if (!ErrorPending()) {
+    SetError(kErrBlockDepth);
+  } else {
+    return;
+  }
   if (!ErrorPending()) return;
   engine.host->StopTimer(window, timer);
   engine.host->CloseOpenFile();

@@ -16,6 +16,13 @@ inline constexpr int kAssignmentSize = 256;    // an assignment statement, its t
 inline constexpr int kOperandListSize = 128;   // entries of one expression
 inline constexpr int kBlockStackSize = 128;    // open blocks of one run, the section itself included
 
+// Section runs on the stack at once. A window event that a command sends while a section runs (the
+// SIZE of SetWinSize, the MOVE of SetWinPos) starts its run inside that run; with kEventNestingLimit
+// runs on the stack such an event waits until the stack has unwound. Any other run that would start
+// with kRunNestingLimit runs on the stack fails with error 19.
+inline constexpr size_t kEventNestingLimit = 16;
+inline constexpr size_t kRunNestingLimit = 64;
+
 // A text argument after text resolution goes through a statement-sized buffer.
 inline constexpr size_t kResolvedTextLimit = kStatementSize - 1;
 

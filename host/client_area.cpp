@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/key_codes.h"
+#include "platform/metrics.h"
 
 namespace rokuro {
 
@@ -38,9 +39,22 @@ void PendingRepaint::Add(QObject* context, const QRect& area, std::function<void
       Qt::QueuedConnection);
 }
 
+bool BackToLargestSize(QWidget* frame) {
+  const QSize largest = frame->size().boundedTo(frame->maximumSize());
+  if (largest == frame->size()) return false;
+  frame->resize(largest);
+  return true;
+}
+
 void ResizeScreen(Window* window, QSize size) {
-  if (window->screen.size() == size) return;
-  QImage screen(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+  const QSize bounded = metrics::ClientSize(size.width(), size.height());
+  if (window->screen.size() == bounded) return;
+  if (bounded.isEmpty()) {
+    window->screen = QImage();
+    return;
+  }
+  QImage screen(bounded, QImage::Format_RGB32);
+  if (screen.isNull()) return;  // no memory for it: the old image stays, and drawing clips to it
   screen.fill(Qt::white);
   if (!window->screen.isNull()) {
     QPainter painter(&screen);
@@ -52,7 +66,11 @@ void ResizeScreen(Window* window, QSize size) {
 void ClientArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
-  painter.drawImage(area, window_->screen, area);
+  painter.drawImage(area.topLeft(), window_->screen, area);
+  // A client area past screen 1's largest size shows white there.
+  if (!window_->screen.rect().contains(area)) {
+    for (const QRect& outside : QRegion(area) - window_->screen.rect()) painter.fillRect(outside, Qt::white);
+  }
 }
 
 void ClientArea::resizeEvent(QResizeEvent* event) {

@@ -61,7 +61,12 @@ class PendingRepaint {
   bool scheduled_ = false;
 };
 
-// Screen 1 follows the client's size; what it held stays where it was, new parts are white.
+// Without a window manager the window system gives a window any size a client asks of it, past the
+// largest the window takes; the frame then goes back to its largest size. True when it did.
+bool BackToLargestSize(QWidget* frame);
+
+// Screen 1 follows the client's size up to metrics::kMaxClientSide each way; beyond it the image
+// keeps its largest size and drawing clips. What it held stays where it was, new parts are white.
 void ResizeScreen(Window* window, QSize size);
 
 }  // namespace rokuro

@@ -60,8 +60,9 @@ void CreateSetWinSize(Window* window, std::string_view args) {
 void CreateSetWinPos(Window* window, std::string_view args) {
   int32_t values[3] = {};
   IntArgs(window, args, 0, 2, values);
-  engine.system.winL = values[0];
-  engine.system.winT = values[1];
+  const QPoint position = metrics::WindowPosition(values[0], values[1]);
+  engine.system.winL = position.x();
+  engine.system.winT = position.y();
   host.topmost = values[2] == 1;
 }
 

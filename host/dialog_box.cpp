@@ -56,8 +56,9 @@ void DialogSetWinSize(Window* window, std::string_view args) {
 void DialogSetWinPos(Window* window, std::string_view args) {
   int32_t values[3] = {};
   IntArgs(window, args, 0, 2, values);
-  dialog.left = values[0];
-  dialog.top = values[1];
+  const QPoint position = metrics::WindowPosition(values[0], values[1]);
+  dialog.left = position.x();
+  dialog.top = position.y();
   dialog.topmost = values[2] == 1;
 }
 
@@ -185,15 +186,21 @@ void DialogWindow::Focus(bool gained) {
   if (gained && dialog.window == window_) client_->setFocus();
 }
 
-void DialogWindow::Resized(QSize size) {
-  Run("SIZE");
-  ScheduleRepaint(QRect(QPoint(0, 0), size));
+void DialogWindow::Resized(QSize) {
+  waitingSize_.Handle(this, [this] {
+    Run("SIZE");
+    ScheduleRepaint(client_->rect());
+  });
 }
 
-void DialogWindow::moveEvent(QMoveEvent*) { Run("MOVE"); }
+void DialogWindow::moveEvent(QMoveEvent*) {
+  waitingMove_.Handle(this, [this] { Run("MOVE"); });
+}
 
 // The client area fills the frame at every size SetWinSize gives it.
-void DialogWindow::resizeEvent(QResizeEvent*) { client_->setGeometry(rect()); }
+void DialogWindow::resizeEvent(QResizeEvent*) {
+  if (!BackToLargestSize(this)) client_->setGeometry(rect());
+}
 
 void DialogWindow::showEvent(QShowEvent*) {
   if (shownOnce_) return;

@@ -10,6 +10,7 @@
 
 #include "engine/command_table.h"
 #include "host/client_area.h"
+#include "host/waiting_event.h"
 #include "platform/window.h"
 
 namespace rokuro {
@@ -60,6 +61,7 @@ class DialogWindow : public QWidget, public ClientEvents {
   ClientArea* client_;
   QTimer timer_;
   PendingRepaint repaint_;
+  WaitingEvent waitingSize_, waitingMove_;
   bool shownOnce_ = false;
 };
 

@@ -44,9 +44,10 @@ MainWindow::MainWindow(Window* window) : window_(window) {
   engine.system.answer = 0;
   BuildMenus();
   BuildScrollBars();
+  setMaximumSize(metrics::kMaxClientSide + ScrollWidth(), metrics::kMaxClientSide + MenuHeight() + ScrollHeight());
 
   resize(FrameSizeFromOuter(engine.system.winX, engine.system.winY, MainWindowHasCaption(), menuBar_ != nullptr));
-  move(engine.system.winL, engine.system.winT);
+  move(metrics::WindowPosition(engine.system.winL, engine.system.winT));
   LayoutChildren();
   ResizeScreen(window, client_->size());
 
@@ -129,12 +130,17 @@ void MainWindow::ApplyRegion() {
   }
 }
 
+int MainWindow::MenuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+int MainWindow::ScrollHeight() const { return horizontal_ ? horizontal_->sizeHint().height() : 0; }
+int MainWindow::ScrollWidth() const { return vertical_ ? vertical_->sizeHint().width() : 0; }
+
+// The client area takes what the menu bar and the scroll bars leave, up to its largest size.
 void MainWindow::LayoutChildren() {
-  const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
-  const int hScroll = horizontal_ ? horizontal_->sizeHint().height() : 0;
-  const int vScroll = vertical_ ? vertical_->sizeHint().width() : 0;
-  const int clientWidth = std::max(width() - vScroll, 0);
-  const int clientHeight = std::max(height() - menuHeight - hScroll, 0);
+  const int menuHeight = MenuHeight();
+  const int hScroll = ScrollHeight();
+  const int vScroll = ScrollWidth();
+  const int clientWidth = metrics::ClientSide(width() - vScroll);
+  const int clientHeight = metrics::ClientSide(height() - menuHeight - hScroll);
   if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuHeight);
   client_->setGeometry(0, menuHeight, clientWidth, clientHeight);
   if (vertical_) vertical_->setGeometry(clientWidth, menuHeight, vScroll, clientHeight);
@@ -158,14 +164,20 @@ void MainWindow::Focus(bool gained) {
 }
 
 // Every resize repaints the whole client area.
-void MainWindow::Resized(QSize size) {
-  OnSize(size);
-  ScheduleRepaint(QRect(QPoint(0, 0), size));
+void MainWindow::Resized(QSize) {
+  waitingSize_.Handle(this, [this] {
+    OnSize(client_->size());
+    ScheduleRepaint(client_->rect());
+  });
 }
 
-void MainWindow::moveEvent(QMoveEvent*) { OnMove(client_->mapToGlobal(QPoint(0, 0))); }
+void MainWindow::moveEvent(QMoveEvent*) {
+  waitingMove_.Handle(this, [this] { OnMove(client_->mapToGlobal(QPoint(0, 0))); });
+}
 
-void MainWindow::resizeEvent(QResizeEvent*) { LayoutChildren(); }
+void MainWindow::resizeEvent(QResizeEvent*) {
+  if (!BackToLargestSize(this)) LayoutChildren();
+}
 
 void MainWindow::showEvent(QShowEvent*) {
   if (shownOnce_) return;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "host/client_area.h"
+#include "host/waiting_event.h"
 #include "platform/window.h"
 
 namespace rokuro {
@@ -43,6 +44,10 @@ class MainWindow : public QWidget, public ClientEvents {
   void BuildScrollBars();
   void ApplyRegion();
   void LayoutChildren();
+  // What the menu bar and the scroll bars take of the window.
+  int MenuHeight() const;
+  int ScrollHeight() const;
+  int ScrollWidth() const;
 
   Window* window_;
   QMenuBar* menuBar_ = nullptr;
@@ -51,6 +56,7 @@ class MainWindow : public QWidget, public ClientEvents {
   QScrollBar* vertical_ = nullptr;
   QTimer timer_;
   PendingRepaint repaint_;
+  WaitingEvent waitingSize_, waitingMove_;
   bool shownOnce_ = false;
 };
 

@@ -40,7 +40,7 @@ void SetWinPos(Window* window, std::string_view args) {
   IntArgs(window, args, 0, 2, values);
   if (!window || !window->frame) return;
   QWidget* frame = window->frame;
-  frame->move(values[0], values[1]);
+  frame->move(metrics::WindowPosition(values[0], values[1]));
   const bool topmost = values[2] == 1;
   if (frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != topmost) {
     const bool visible = frame->isVisible();

@@ -1,5 +1,6 @@
 // Loops, conditions, calls, return, end, and how failures and close guards are handled.
 #include "engine/error_number.h"
+#include "engine/limits.h"
 #include "engine/texts.h"
 #include "engine_fixture.h"
 
@@ -64,6 +65,23 @@ TEST_F(ExecutorTest, RecursionStopsAt128Blocks) {
   Run("A");
   EXPECT_EQ(engine.errorNumber, kErrBlockDepth);
   EXPECT_EQ(Value("n"), 127);  // the section block and 127 calls
+}
+
+// `Event` runs A inside the running A, as SetWinSize runs SIZE: the runs on the stack stop at their
+// limit, and the statement that started each run fails with the one refused.
+TEST_F(ExecutorTest, RunsInsideRunsStopAtTheirLimit) {
+  Load("Z{d=0;}A{d=d+1;Event;after=1;}");
+  static const CommandEntry kEvent[] = {{"Event", [](Window*, std::string_view) { RunSection(nullptr, "A"); }}};
+  runCommands.Register(kEvent);
+  Run("Z");
+  Run("A");
+  EXPECT_EQ(Value("d"), kRunNestingLimit);
+  EXPECT_EQ(engine.errorNumber, kErrBlockDepth);
+  EXPECT_EQ(variables.Find("after"), -1);
+  ASSERT_GE(host.events.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(host.events.begin(), host.events.begin() + 5),
+            (std::vector<std::string>{"timer:1", "closefile", ErrorReport(), "close", "failed:19:A:Event"}));
+  EXPECT_TRUE(engine.runWindows.empty());
 }
 
 TEST_F(ExecutorTest, FailureReportsStopsAndCloses) {
