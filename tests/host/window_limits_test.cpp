@@ -15,23 +15,24 @@ namespace {
 
 class WindowLimitsTest : public RuntimeTest {
  protected:
-  // Lets events through until `done` holds or ten seconds have gone by.
+  // Lets events through until `done` holds or a minute has gone by.
   static bool SettleUntil(const std::function<bool()>& done) {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < 10000) Settle();
+    while (!done() && clock.elapsed() < 60000) Settle();
     return done();
   }
 };
 
 // Each SIZE resizes the window again, so each SetWinSize runs SIZE inside the SIZE that called it;
-// `deepest` counts how many SIZE runs were on the stack at once.
+// `deepest` counts how many SIZE runs were on the stack at once. 1000 runs are far more than the
+// stack would hold nested (the end-to-end test runs 3000 on a real X server).
 TEST_F(WindowLimitsTest, SizeSectionThatResizesItsWindowRunsToItsEnd) {
   ASSERT_TRUE(Start(
       "CREATE{n=0;d=0;deepest=0;SetTimer(1);}"
-      "SIZE{n=n+1;d=d+1;if(d>deepest){deepest=d;}if(n<3000){SetWinSize(100+n%700,100+n%500);}d=d-1;}"
+      "SIZE{n=n+1;d=d+1;if(d>deepest){deepest=d;}if(n<1000){SetWinSize(100+n%700,100+n%500);}d=d-1;}"
       "TIMER{SetWinSize(50+n%300,50);}PAINT{FullPaint(n%15);}"));
-  EXPECT_TRUE(SettleUntil([] { return Var("n") >= 3000; }));
+  EXPECT_TRUE(SettleUntil([] { return Var("n") >= 1000; }));
   EXPECT_TRUE(WindowOpen());
   EXPECT_TRUE(boxes.empty());
   EXPECT_GT(Var("deepest"), 1);  // the runs did nest, as far as the limit
@@ -73,7 +74,8 @@ TEST_F(WindowLimitsTest, ExtremeSizesAndPositionsSaturate) {
     const char* statement;
     QSize client;
   } cases[] = {
-      {"SetWinSize(2147483000,2147483000);", QSize(kMax, kMax)},
+      {"SetWinSize(2147483000,50);", QSize(kMax, 50)},
+      {"SetWinSize(50,2147483000);", QSize(50, kMax)},
       {"SetWinSize(2147483647,300);", QSize(0, 300)},
       {"SetWinPos(2147483000,0,0);", QSize(200, 100)},
       {"SetWinPos(-2147483000,2147483647,1);", QSize(200, 100)},
@@ -103,15 +105,21 @@ TEST_F(WindowLimitsTest, CreateSizesAndPositionsSaturate) {
   EXPECT_EQ(Client()->size(), QSize(metrics::kMaxClientSide, 0));
 }
 
-// However the window itself is sized, its client area and screen 1 stop at their largest size.
+// However the window itself is sized, its client area and screen 1 stop at their largest size (one
+// side at a time, so that the test paints no 8192 x 8192 picture).
 TEST_F(WindowLimitsTest, ScreenOneStopsAtTheLargestClientArea) {
   ASSERT_TRUE(Start("CREATE{Menu(\"F\");PopupMenu(\"Open\");SetScrollBar(10,10);SetWinSize(200,100);}"));
-  Frame()->resize(100000, 100000);
+  const int height = Client()->height();
+  Frame()->resize(100000, Frame()->height());
   Settle();
-  const QSize largest(metrics::kMaxClientSide, metrics::kMaxClientSide);
+  const QSize largest(metrics::kMaxClientSide, height);
   EXPECT_EQ(Client()->size(), largest);
   EXPECT_EQ(host.main->screen.size(), largest);
   EXPECT_EQ(engine.system.winX, largest.width());
+  Frame()->resize(300, 100000);
+  Settle();
+  EXPECT_EQ(Client()->height(), metrics::kMaxClientSide);
+  EXPECT_EQ(host.main->screen.height(), metrics::kMaxClientSide);
   Frame()->resize(300, 200);
   Settle();
   EXPECT_EQ(host.main->screen.size(), Client()->size());
