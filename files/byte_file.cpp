@@ -64,12 +64,14 @@ bool WriteAt(int64_t start, std::span<const uint8_t> bytes) {
 }
 
 // The first failure of a save is told to the user at once; the file then keeps its old bytes when
-// closed, and later failures of the same save add nothing.
+// closed, and later failures of the same save add nothing. The box lets events through, so nothing
+// of the file's state is used after it.
 bool WriteAtAndRecord(int64_t start, std::span<const uint8_t> bytes) {
   const bool written = start >= 0 && WriteAt(start, bytes);
   if (!written && !files.writeFailed) {
+    const int error = errno;
     files.writeFailed = true;
-    ReportSaveFailure(files.replace->named, errno);
+    ReportSaveFailure(files.replace ? files.replace->named : std::string(), error);
   }
   return written;
 }
@@ -131,17 +133,21 @@ namespace {
 
 // A new file replaces its target only when every write to it went in. A failure of the replacement
 // itself is told to the user when `report` says so and no write had failed before.
+// The file is closed before anything is told: a section that runs while the box is open finds no
+// open file.
 void CloseAndFinish(bool report) {
-  if (files.replace) {
-    const bool keep = !files.writeFailed;
-    if (!FinishReplace(*files.replace, keep) && keep && report) ReportSaveFailure(files.replace->named, errno);
-  } else if (files.descriptor >= 0) {
-    ::close(files.descriptor);
-  }
+  std::optional<PendingReplace> pending = std::move(files.replace);
+  const bool keep = !files.writeFailed;
+  const int descriptor = files.descriptor;
   files.replace.reset();
   files.writeFailed = false;
   files.descriptor = -1;
   files.mode = ByteFileMode::kClosed;
+  if (pending) {
+    if (!FinishReplace(*pending, keep) && keep && report) ReportSaveFailure(pending->named, errno);
+  } else if (descriptor >= 0) {
+    ::close(descriptor);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // An event filter on the application for the time of a wait. It sees each event before any window
-// does: whatever would run a section is taken out and kept (a copy, posted again later), timer ticks
-// are dropped (their timers tick again), and the rest (painting, queued calls) goes through.
+// does: input and window changes are taken out and kept (a copy, posted again later), timer ticks
+// are dropped (their timers tick again), and the rest goes through: painting, and queued calls, among
+// them a repaint the window system asked for, whose PAINT section may run.
 #include "host/sound_wait.h"
 
 #include <QApplication>

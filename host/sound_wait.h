@@ -1,5 +1,6 @@
-// While a sound plays to its end (mode -1) no section runs, yet the window system's events are still
-// taken in, so that the user can end the wait by closing a window.
+// While a sound plays to its end (mode -1) no section runs (but PAINT, when a window must be drawn
+// again), yet the window system's events are still taken in, so that the user can end the wait by
+// closing a window.
 #pragma once
 
 namespace rokuro {

@@ -49,8 +49,8 @@ struct SoundState {
   // Set from any thread to end every wait for a sound (mode -1) at once, and all later ones.
   std::atomic<bool> abortWaits = false;
   // Set by the host. While a command waits for a sound to end (mode -1), called on the commands'
-  // thread every few milliseconds: it takes in the window system's events without running any
-  // section, and answers true when the user asked to close a window, which ends the wait.
+  // thread every few milliseconds: it takes in the window system's events without running a section
+  // for them (but PAINT), and answers true when the user asked to close a window, which ends the wait.
   std::function<bool()> whileWaiting;
   // Set by the host. Called once when such a wait has ended, to hand over what came meanwhile.
   std::function<void()> afterWaiting;
@@ -62,7 +62,7 @@ extern SoundState sound;
 SoundDevice& Device();
 
 // Mode -1: returns when play `play` of the voice has ended, when waits are aborted, or when the
-// host's whileWaiting reports a close request. No section runs meanwhile.
+// host's whileWaiting reports a close request.
 void WaitForPlayToEnd(int voice, uint64_t play);
 
 }  // namespace rokuro
