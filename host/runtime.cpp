@@ -106,7 +106,8 @@ const std::string& LatestFailureReport() { return runtime.latestReport; }
 uint8_t RunFailure() { return runtime.firstFailure != 0 ? runtime.firstFailure : engine.errorNumber; }
 
 bool StartRuntime(std::string scriptText, std::string commandLine, RunOptions runOptions) {
-  runtime = RuntimeState{std::move(runOptions)};
+  runtime = RuntimeState{};
+  runtime.options = std::move(runOptions);
   if (runtime.options.quitAfterMs <= 0) runtime.options.quitAfterMs = QuitAfterFromEnvironment();
   // Before anything can open a box: the start-up failure and INIT's error box are answered too.
   if (runtime.options.quitAfterMs > 0) StartUnattendedQuit(runtime.options.quitAfterMs);
