@@ -89,7 +89,9 @@ int main(int argc, char** argv) {
   rokuro::InstallFontSubstitutions();
   rokuro::InstallQtTranslations();
   QApplication::setWindowIcon(rokuro::ProgramIcon());
-  const bool started = rokuro::StartRuntime(std::move(script->text), std::move(script->commandLine));
+  rokuro::RunOptions options;
+  options.sourceLocation = std::move(script->sourceLocation);
+  const bool started = rokuro::StartRuntime(std::move(script->text), std::move(script->commandLine), std::move(options));
   if (started) application->exec();
   rokuro::FinishRuntime();
   // An unattended run tells how it went; a person's run ends with 0, as the window system expects.

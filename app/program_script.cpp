@@ -31,13 +31,18 @@ bool IsScriptFileName(std::string_view argument) {
 }  // namespace
 
 std::optional<ProgramScript> ChooseProgramScript(const AttachedScript& attached, int argc, char** argv) {
-  if (attached.state == AttachedScript::State::kFound) return ProgramScript{attached.text, JoinedArguments(0, argc, argv)};
+  if (attached.state == AttachedScript::State::kFound) return ProgramScript{attached.text, JoinedArguments(0, argc, argv), {}};
   if (argc > 1 && IsScriptFileName(argv[1])) {
     std::optional<CompactScript> script = ReadScriptToRunOrReport("rokuro", argv[1]);
     if (!script) return std::nullopt;
-    return ProgramScript{std::move(script->text), JoinedArguments(1, argc, argv)};
+    // The failure report names the place in the file, as `rokuro-script run` does.
+    ProgramScript program{std::move(script->text), JoinedArguments(1, argc, argv), {}};
+    program.sourceLocation = [path = std::string(argv[1]), source = std::move(*script)](int32_t offset) {
+      return SourceLocation(path, source, offset);
+    };
+    return program;
   }
-  return ProgramScript{std::string(kBuiltinScript, kBuiltinScriptSize), JoinedArguments(0, argc, argv)};
+  return ProgramScript{std::string(kBuiltinScript, kBuiltinScriptSize), JoinedArguments(0, argc, argv), {}};
 }
 
 }  // namespace rokuro

@@ -21,6 +21,13 @@ std::optional<CompactScript> ReadScriptToRunOrReport(std::string_view program, s
   return Compact(source->text);
 }
 
+std::string SourceLocation(const std::string& path, const CompactScript& script, int32_t offset) {
+  if (script.positions.empty()) return path + ":1:1";
+  const size_t index = std::min(static_cast<size_t>(std::max(offset, 0)), script.positions.size() - 1);
+  const SourcePosition at = script.positions[index];
+  return path + ":" + std::to_string(at.line) + ":" + std::to_string(at.column);
+}
+
 // Standard error has no buffer of its own, and junk input can give a finding for every few bytes.
 bool ReportFindings(std::string_view path, std::span<const Finding> findings) {
   constexpr size_t kChunk = 1 << 16;

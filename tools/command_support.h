@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,10 @@ std::optional<SourceFile> ReadSourceOrReport(std::string_view program, std::stri
 // Reads the source and compacts it, as a script file is run (`rokuro-script run`, `rokuro FILE.rks`);
 // on failure prints "PROGRAM: cannot read FILE: reason" on standard error.
 std::optional<CompactScript> ReadScriptToRunOrReport(std::string_view program, std::string_view path);
+
+// FILE:LINE:COLUMN in the source of a byte of the run-time form, for the failure report of a run; an
+// offset past its end stands for the end of the source's last line that kept anything.
+std::string SourceLocation(const std::string& path, const CompactScript& script, int32_t offset);
 
 // Prints each finding on standard error; true when one of them is an error.
 bool ReportFindings(std::string_view path, std::span<const Finding> findings);

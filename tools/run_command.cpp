@@ -1,6 +1,5 @@
 // rokuro-script run: a readable script, compacted, in the same run-time as the built-in application.
 // The host runs it; this file only reads the command line and the source.
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,15 +16,6 @@ namespace rokuro {
 namespace {
 
 constexpr std::string_view kRunUsage = "run FILE [--trace] [--screenshot PNG] [--quit-after MS] [--dump-vars] [-- ARGUMENTS...]";
-
-// FILE:LINE:COLUMN of a byte of the run-time form; an offset past its end stands for the end of the
-// source's last line that kept anything.
-std::string SourceLocation(const std::string& path, const CompactScript& script, int32_t offset) {
-  if (script.positions.empty()) return path + ":1:1";
-  const size_t index = std::min(static_cast<size_t>(std::max(offset, 0)), script.positions.size() - 1);
-  const SourcePosition at = script.positions[index];
-  return path + ":" + std::to_string(at.line) + ":" + std::to_string(at.column);
-}
 
 }  // namespace
 

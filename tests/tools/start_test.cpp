@@ -80,35 +80,48 @@ struct UnattendedProgram {
   double seconds;
 };
 
-UnattendedProgram RunUnattended(const std::string& program) {
+UnattendedProgram RunUnattended(const std::vector<std::string>& command) {
+  std::vector<std::string> arguments = {"ROKURO_QUIT_AFTER=400", "QT_QPA_PLATFORM=offscreen", "timeout", kHangLimitSeconds};
+  arguments.insert(arguments.end(), command.begin(), command.end());
   const auto start = std::chrono::steady_clock::now();
-  test::ProgramRun run =
-      test::RunProgram("env", {"ROKURO_QUIT_AFTER=400", "QT_QPA_PLATFORM=offscreen", "timeout", kHangLimitSeconds, program});
+  test::ProgramRun run = test::RunProgram("env", arguments);
   return {run, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
 }
 
 TEST(Start, UnattendedEditorEndsByItself) {
-  const UnattendedProgram editor = RunUnattended(ROKURO_BINARY);
+  const UnattendedProgram editor = RunUnattended({ROKURO_BINARY});
   EXPECT_EQ(editor.run.status, 0) << editor.run.err;
   EXPECT_LT(editor.seconds, 15.0);  // three deadlines and a start-up, with room for a loaded machine
   EXPECT_THAT(editor.run.err, testing::Not(HasSubstr("error ")));
 }
 
-// A packed program that fails shows the box, which the deadline answers; the failure line is on
-// standard error although no source is at hand.
-TEST(Start, UnattendedPackedProgramReportsItsFailureAndEnds) {
+// A failing script shows the box, which the deadline answers, and its failure line is on standard
+// error: from a packed program, which has no source to name, and from `rokuro FILE.rks`, which names
+// the place in the file.
+TEST(Start, UnattendedScriptReportsItsFailureAndEnds) {
   const std::string source = test::TestPath(".rks");
   test::WriteBytes(source, "CREATE{ Data(\"keys\",1,13); }\nINIT{\n  i=13;\n  keys(0,i)=1;\n}\n");
   const std::string program = test::TestPath("program");
   const test::ProgramRun pack = test::RunProgram(ROKURO_SCRIPT_BINARY, {"pack", source, "-o", program});
   ASSERT_EQ(pack.status, 0) << pack.err;
-
-  const UnattendedProgram packed = RunUnattended(program);
-  EXPECT_EQ(packed.run.status, 1) << packed.run.err;
-  EXPECT_LT(packed.seconds, 15.0);
-  EXPECT_THAT(packed.run.err,
-              HasSubstr("error 10 in INIT: keys(0,i)=1 — index outside the array: keys(0,13), size 1×13\n"));
-  EXPECT_THAT(packed.run.err, testing::Not(HasSubstr("  at ")));
+  const std::string line = "error 10 in INIT: keys(0,i)=1 — index outside the array: keys(0,13), size 1×13\n";
+  struct Case {
+    const char* name;
+    std::vector<std::string> command;
+    std::string report;
+  } cases[] = {
+      {"packed program", {program}, line},
+      {"rokuro FILE.rks", {ROKURO_BINARY, source}, line + "  at " + source + ":4:3\n"},
+  };
+  for (const Case& c : cases) {
+    const UnattendedProgram run = RunUnattended(c.command);
+    EXPECT_EQ(run.run.status, 1) << c.name << "\n" << run.run.err;
+    EXPECT_LT(run.seconds, 15.0) << c.name;
+    EXPECT_THAT(run.run.err, HasSubstr(c.report)) << c.name;
+    if (c.report == line) {
+      EXPECT_THAT(run.run.err, testing::Not(HasSubstr("  at "))) << c.name;
+    }
+  }
 }
 
 }  // namespace
