@@ -13,6 +13,7 @@
 #include "host/attached_script.h"
 #include "host/display.h"
 #include "host/runtime.h"
+#include "host/unattended.h"
 #include "platform/fonts.h"
 #include "platform/translations.h"
 
@@ -92,8 +93,8 @@ int main(int argc, char** argv) {
   rokuro::RunOptions options;
   options.sourceLocation = std::move(script->sourceLocation);
   const bool started = rokuro::StartRuntime(std::move(script->text), std::move(script->commandLine), std::move(options));
-  if (started) application->exec();
-  rokuro::FinishRuntime();
+  if (started) rokuro::RunEventLoop();
+  if (rokuro::ClaimRunEnd()) rokuro::FinishRuntime();
   // An unattended run tells how it went; a person's run ends with 0, as the window system expects.
   return rokuro::CurrentRunOptions().quitAfterMs > 0 && rokuro::RunFailure() != 0 ? 1 : 0;
 }

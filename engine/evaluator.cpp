@@ -12,6 +12,13 @@
 
 namespace rokuro {
 
+namespace {
+
+// How many value functions are running: the calls on the stack, never state of the script.
+int valueCallsRunning = 0;
+
+}  // namespace
+
 double Evaluate(Window* window, std::string_view text) {
   if (ArgumentForm* form = HandedForm(text)) return form->Whole(window);
   return Expression(text).Evaluate(window);
@@ -43,8 +50,21 @@ void CallValueFunction(Window* window, std::string_view name, std::string_view a
     SetError(kErrNoValueFunction, std::string(name));
     return;
   }
-  function(window, argumentText);
+  RunValueFunction(function, window, argumentText);
 }
+
+double RunValueFunction(CommandHandler function, Window* window, std::string_view argumentText) {
+  const double enclosing = engine.valueResult;
+  engine.valueResult = 0;
+  ++valueCallsRunning;
+  function(window, argumentText);
+  --valueCallsRunning;
+  const double result = engine.valueResult;
+  if (valueCallsRunning > 0) engine.valueResult = enclosing;
+  return result;
+}
+
+bool ValueFunctionRunning() { return valueCallsRunning > 0; }
 
 int EvaluateCondition(Window* window, std::string_view text) {
   if (ArgumentForm* form = HandedForm(text)) return form->Condition(window);

@@ -39,7 +39,10 @@ struct Run {
       : window(w), place(where), program(std::move(read)), section(name) {
     engine.runWindows.push_back(w);
   }
-  ~Run() { engine.runWindows.pop_back(); }
+  ~Run() {
+    engine.runWindows.pop_back();
+    engine.host->RunEnded(window);
+  }
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
 

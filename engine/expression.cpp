@@ -221,19 +221,19 @@ double Expression::CallOrElement(Call& call, Window* window) {
     }
     return *slot;
   }
-  engine.valueResult = 0;
   if (call.functionGeneration != runCommands.Generation()) {
     call.function = runCommands.Find(call.variable.Name(), kValue);
     call.functionGeneration = runCommands.Generation();
   }
   if (!call.function) {
+    if (!ValueFunctionRunning()) engine.valueResult = 0;
     SetError(kErrNoValueFunction, call.variable.Name());
-    return engine.valueResult;
+    return 0;
   }
   const HandOver handOver(*call.argument);
-  call.function(window, call.argument->Text());
+  const double result = RunValueFunction(call.function, window, call.argument->Text());
   ClearUpperVectorState();
-  return engine.valueResult;
+  return result;
 }
 
 // One comparison splits the condition at the first position where ==, !=, >=, <=, > or < stands;

@@ -94,8 +94,15 @@ void ClientArea::mousePressEvent(QMouseEvent* event) { Button(event->button(), "
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) { Button(event->button(), "UP"); }
 void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) { Button(event->button(), "DBLCLK"); }
 
+// Keys go to the window that has the focus. A key that a focused control leaves unused comes up
+// to its parent, this client area, in Qt; it is no key of the window's and runs nothing.
+bool ClientArea::ControlHasFocus() const {
+  const QWidget* focused = window()->focusWidget();
+  return focused && focused != this && isAncestorOf(focused);
+}
+
 void ClientArea::keyPressEvent(QKeyEvent* event) {
-  if (!events_) return;
+  if (!events_ || ControlHasFocus()) return;
   events_->Key(true, VirtualKeyCode(*event));
   if (const uint32_t code = CharacterCode(*event)) events_->Character(code);
 }
@@ -111,7 +118,7 @@ void ClientArea::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void ClientArea::keyReleaseEvent(QKeyEvent* event) {
-  if (events_ && !event->isAutoRepeat()) events_->Key(false, VirtualKeyCode(*event));
+  if (events_ && !ControlHasFocus() && !event->isAutoRepeat()) events_->Key(false, VirtualKeyCode(*event));
 }
 
 void ClientArea::focusInEvent(QFocusEvent*) {

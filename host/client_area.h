@@ -45,6 +45,7 @@ class ClientArea : public QWidget {
 
  private:
   void Button(Qt::MouseButton button, const char* suffix);
+  bool ControlHasFocus() const;
 
   Window* window_;
   ClientEvents* events_;

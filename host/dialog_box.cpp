@@ -16,6 +16,7 @@
 #include "graphics/colours.h"
 #include "graphics/screens.h"
 #include "controls/control_table.h"
+#include "host/closed_frames.h"
 #include "host/create_commands.h"
 #include "host/create_pass.h"
 #include "host/event_dispatch.h"
@@ -76,6 +77,10 @@ void ForgetClosedDialogWindows() {
 // error number for the calling section to report.
 void DlgBox(Window* window, std::string_view args) {
   if (engine.guards.dialog) return;
+  // A dialog whose close was asked for (by `end` or an error) but has not arrived yet is destroyed
+  // now, as that close would destroy it: its controls leave the end of the table before the next
+  // dialog's come, however fast the next DlgBox follows.
+  if (DialogWindow* closing = DialogFrame()) closing->Destroy();
   const std::string name = CutText(engine.host->ResolveText(window, TextArg(args, 0)), kDialogNameLimit);
   dialog = DialogState{};
   dialog.name = name;
@@ -99,9 +104,11 @@ void DlgBox(Window* window, std::string_view args) {
   dialogWindow->dialog = true;
   dialogWindow->background = dialog.background;
   dialog.window = dialogWindow;
-  QWidget* owner = window && window->frame ? window->frame.data() : (host.main ? host.main->frame.data() : nullptr);
+  // A dialog's section gets here only once its own dialog is closing: the main window owns the next.
+  QWidget* owner = window && !window->dialog && window->frame ? window->frame.data() : nullptr;
+  if (!owner && host.main) owner = host.main->frame.data();
   auto* frame = new DialogWindow(dialogWindow, owner);
-  frame->show();
+  if (!frame->Destroyed()) frame->show();  // its INIT may have closed it already
 }
 
 
@@ -121,7 +128,10 @@ DialogWindow* DialogFrame() {
   return dialog.window ? dynamic_cast<DialogWindow*>(dialog.window->frame.data()) : nullptr;
 }
 
-DialogWindow::DialogWindow(Window* window, QWidget* owner) : QWidget(owner, Qt::Dialog), window_(window) {
+DialogWindow::DialogWindow(Window* window, QWidget* owner)
+    : QWidget(owner, Qt::Dialog), window_(window), firstControl_(dialog.firstControl), timer_([this] {
+        if (!ErrorPending()) Run("TIMER");
+      }) {
   window->frame = this;
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint;
@@ -138,25 +148,20 @@ DialogWindow::DialogWindow(Window* window, QWidget* owner) : QWidget(owner, Qt::
   move(dialog.left, dialog.top);
 
   dialog.commandReady = false;
-  if (dialog.timerPeriod > 0) {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      if (!ErrorPending()) Run("TIMER");
-    });
-    timer_.start(dialog.timerPeriod);
-  }
-  CreateControls(window, dialog.firstControl);
+  if (dialog.timerPeriod > 0) timer_.Start(dialog.timerPeriod);
+  CreateControls(window, firstControl_);
   dialog.commandReady = true;
   Run("INIT");
 }
 
 void DialogWindow::Run(std::string_view event) {
-  if (dialog.window != window_) return;  // this dialog is gone
+  if (destroyed_ || dialog.window != window_) return;  // this dialog is gone
   RunDialogSection(window_, dialog.name, event);
 }
 
 void DialogWindow::StopTimer() {
-  timer_.stop();
-  dialog.timerPeriod = 0;
+  timer_.Stop();
+  if (dialog.window == window_) dialog.timerPeriod = 0;
 }
 
 void DialogWindow::ScheduleRepaint(const QRect& area) {
@@ -183,7 +188,7 @@ void DialogWindow::Character(uint32_t code) {
 
 void DialogWindow::Focus(bool gained) {
   Run(gained ? "SETFOCUS" : "KILLFOCUS");
-  if (gained && dialog.window == window_) client_->setFocus();
+  if (gained && !destroyed_ && dialog.window == window_) client_->setFocus();
 }
 
 void DialogWindow::Resized(QSize) {
@@ -210,9 +215,9 @@ void DialogWindow::showEvent(QShowEvent*) {
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
-  if (dialog.window == window_ && engine.guards.dialog) {
+  if (!destroyed_ && engine.guards.dialog) {
     Run("CLOSE");
-    if (engine.guards.dialog) {
+    if (engine.guards.dialog && !destroyed_) {
       event->ignore();
       return;
     }
@@ -221,27 +226,34 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
   Destroy();
 }
 
-// The dialog's controls leave the table; the main window repaints what the dialog covered.
+// Only the current dialog is ever open (DlgBox destroys a closing one before it opens the next), so
+// its controls are the last of the table. The frame is freed once no run holds it (FreeClosedFrames);
+// the Window stays until then too (ForgetClosedDialogWindows).
 void DialogWindow::Destroy() {
-  if (dialog.window != window_) return;
+  if (destroyed_) return;
+  destroyed_ = true;
   const QRect covered = frameGeometry();
-  engine.guards.dialog = false;
-  StopTimer();
-  ReleaseControls(dialog.firstControl);
-  dialog.window = nullptr;
+  if (dialog.window == window_) {
+    engine.guards.dialog = false;
+    dialog.timerPeriod = 0;
+    dialog.window = nullptr;
+  }
+  timer_.Stop();
+  CloseBoxesOwnedBy(this);
+  LeaveControlsToTheirFrames(firstControl_);
+  ReleaseControls(firstControl_);
   window_->screen = QImage();
-  deleteLater();
-  if (MainWindow* main = MainFrame(); main && host.main && host.main->client) {
+  hide();
+  FreeClosedFrames();
+  if (MainWindow* main = MainFrame(); main && host.main && host.main->client && !host.destroyed) {
     const QPoint origin = host.main->client->mapToGlobal(QPoint(0, 0));
     main->ScheduleRepaint(covered.translated(-origin));
   }
 }
 
+// The dialog goes without its CLOSE section, before the main window.
 void CloseDialogForShutdown() {
-  if (DialogWindow* frame = DialogFrame()) {
-    engine.guards.dialog = false;
-    frame->close();
-  }
+  if (DialogWindow* frame = DialogFrame()) frame->Destroy();
 }
 
 std::span<const CommandRow> DialogCommands() { return kDialogCommands; }

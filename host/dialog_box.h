@@ -1,7 +1,6 @@
 // Dialog boxes: DlgBox opens one modeless window described by the sections named after it.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -10,6 +9,7 @@
 
 #include "engine/command_table.h"
 #include "host/client_area.h"
+#include "host/section_timer.h"
 #include "host/waiting_event.h"
 #include "platform/window.h"
 
@@ -26,7 +26,7 @@ struct DialogState {
   int32_t timerPeriod = 0;
   int firstControl = 0;
   bool commandReady = false;
-  Window* window = nullptr;  // while open
+  Window* window = nullptr;  // from DlgBox until the dialog's frame is destroyed
 };
 
 extern DialogState dialog;
@@ -39,6 +39,16 @@ class DialogWindow : public QWidget, public ClientEvents {
 
   void StopTimer();
   void ScheduleRepaint(const QRect& area);
+  // The dialog's destruction, once: its timer, its open boxes, its controls and its screen go, and
+  // the frame is freed from the event loop. It releases only what this dialog made, whichever dialog
+  // is current by then.
+  void Destroy();
+  bool Destroyed() const { return destroyed_; }
+  // Asks once for the frame to be deleted from the event loop (FreeClosedFrames decides when).
+  void Free() {
+    if (!freeAsked_) deleteLater();
+    freeAsked_ = true;
+  }
 
   void MouseMoved(QPoint position) override;
   void MouseButton(std::string_view section) override;
@@ -55,14 +65,16 @@ class DialogWindow : public QWidget, public ClientEvents {
 
  private:
   void Run(std::string_view event);
-  void Destroy();
 
   Window* window_;
+  int firstControl_;  // this dialog's controls are the records from here to the end of the table
   ClientArea* client_;
-  QTimer timer_;
+  SectionTimer timer_;
   PendingRepaint repaint_;
   WaitingEvent waitingSize_, waitingMove_;
   bool shownOnce_ = false;
+  bool destroyed_ = false;
+  bool freeAsked_ = false;
 };
 
 // DlgBox at run time and the commands of a dialog's CREATE section.

@@ -26,7 +26,7 @@ void SetMainScrollPosition(bool horizontal, int position) {
   if (MainWindow* frame = MainFrame()) frame->SetScrollPosition(horizontal, position);
 }
 
-MainWindow::MainWindow(Window* window) : window_(window) {
+MainWindow::MainWindow(Window* window) : window_(window), timer_([] { OnTimer(); }) {
   window->frame = this;
   window->background = screens.windowBackground;
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -37,10 +37,7 @@ MainWindow::MainWindow(Window* window) : window_(window) {
   window->client = client_;
   host.commandReady = false;
   ResetColourTable();
-  if (host.timerPeriod > 0) {
-    connect(&timer_, &QTimer::timeout, this, [] { OnTimer(); });
-    timer_.start(host.timerPeriod);
-  }
+  if (host.timerPeriod > 0) timer_.Start(host.timerPeriod);
   engine.system.answer = 0;
   BuildMenus();
   BuildScrollBars();
@@ -147,7 +144,7 @@ void MainWindow::LayoutChildren() {
   if (horizontal_) horizontal_->setGeometry(0, menuHeight + clientHeight, clientWidth, hScroll);
 }
 
-void MainWindow::StopTimer() { timer_.stop(); }
+void MainWindow::StopTimer() { timer_.Stop(); }
 
 void MainWindow::ScheduleRepaint(const QRect& area) {
   repaint_.Add(this, area, [this](const QRect& gathered) { RequestRepaint(window_, gathered); });

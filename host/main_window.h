@@ -3,10 +3,10 @@
 
 #include <QMenuBar>
 #include <QScrollBar>
-#include <QTimer>
 #include <QWidget>
 
 #include "host/client_area.h"
+#include "host/section_timer.h"
 #include "host/waiting_event.h"
 #include "platform/window.h"
 
@@ -22,6 +22,11 @@ class MainWindow : public QWidget, public ClientEvents {
   void SetScrollPosition(bool horizontal, int position);
   QMenuBar* Menus() const { return menuBar_; }
   void ScheduleRepaint(const QRect& area);
+  // Asks once for the frame to be deleted from the event loop (FreeClosedFrames decides when).
+  void Free() {
+    if (!freeAsked_) deleteLater();
+    freeAsked_ = true;
+  }
 
   // ClientEvents
   void MouseMoved(QPoint position) override;
@@ -54,10 +59,11 @@ class MainWindow : public QWidget, public ClientEvents {
   ClientArea* client_ = nullptr;
   QScrollBar* horizontal_ = nullptr;
   QScrollBar* vertical_ = nullptr;
-  QTimer timer_;
+  SectionTimer timer_;
   PendingRepaint repaint_;
   WaitingEvent waitingSize_, waitingMove_;
   bool shownOnce_ = false;
+  bool freeAsked_ = false;
 };
 
 // The main window's scroll bar follows SCROLL_H or SCROLL_V.

@@ -15,6 +15,8 @@
 #include "engine/texts.h"
 #include "files/byte_file.h"
 #include "files/file_state.h"
+#include "host/closed_frames.h"
+#include "host/dialog_box.h"
 #include "host/host_state.h"
 #include "host/main_window.h"
 #include "host/runtime.h"
@@ -30,11 +32,14 @@ QtHost qtHost;
 void QtHost::StopTimer(Window* window, TimerId timer) {
   if (timer == kMainTimer) {
     if (MainWindow* frame = MainFrame()) frame->StopTimer();
+  } else if (DialogWindow* frame = DialogFrame(); frame && window == dialog.window) {
+    frame->StopTimer();
   }
-  (void)window;
 }
 
 void QtHost::CloseOpenFile() { CloseByteFile(); }
+
+void QtHost::RunEnded(Window*) { FreeClosedFrames(); }
 
 void QtHost::ShowMessage(Window* window, std::string_view text, std::string_view caption, MessageIcon icon) {
   QWidget* owner = window ? window->frame.data() : nullptr;

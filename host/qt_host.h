@@ -9,6 +9,7 @@ class QtHost : public HostInterface {
  public:
   void StopTimer(Window* window, TimerId timer) override;
   void CloseOpenFile() override;
+  void RunEnded(Window* window) override;
   void ShowMessage(Window* window, std::string_view text, std::string_view caption, MessageIcon icon) override;
   void ShowFailure(Window* window) override;
   void PostCloseRequest(Window* window) override;

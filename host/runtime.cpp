@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "files/file_state.h"
 #include "graphics/screens.h"
 #include "controls/control_table.h"
+#include "host/closed_frames.h"
 #include "host/create_pass.h"
 #include "host/dialog_box.h"
 #include "host/display.h"
@@ -41,10 +43,11 @@ namespace {
 struct RuntimeState {
   RunOptions options;
   bool reported = false;  // the final reports are printed once
-  uint8_t firstFailure = 0;  // the error number of the first failing statement
   std::string latestReport;  // the failure line of the latest failing statement
 };
 RuntimeState runtime;
+// The error number of the first failing statement; the unattended watch reads it from its thread.
+std::atomic<uint8_t> firstFailure = 0;
 
 // The command line without its double quotes, and without one blank that then ends it.
 std::string FileNameFromCommandLine(std::string commandLine) {
@@ -95,7 +98,8 @@ void RepaintCovered(const QRect& coveredOnScreen) {
 const RunOptions& CurrentRunOptions() { return runtime.options; }
 
 void NoteFailure(uint8_t errorNumber, const std::string& report) {
-  if (runtime.firstFailure == 0) runtime.firstFailure = errorNumber;
+  uint8_t none = 0;
+  firstFailure.compare_exchange_strong(none, errorNumber);
   runtime.latestReport = report;
   std::fputs(ForTerminal(report + "\n").c_str(), stderr);
   std::fflush(stderr);
@@ -103,14 +107,20 @@ void NoteFailure(uint8_t errorNumber, const std::string& report) {
 
 const std::string& LatestFailureReport() { return runtime.latestReport; }
 
-uint8_t RunFailure() { return runtime.firstFailure != 0 ? runtime.firstFailure : engine.errorNumber; }
+uint8_t NotedFailure() { return firstFailure.load(); }
+
+uint8_t RunFailure() {
+  const uint8_t first = firstFailure.load();
+  return first != 0 ? first : engine.errorNumber;
+}
 
 bool StartRuntime(std::string scriptText, std::string commandLine, RunOptions runOptions) {
   runtime = RuntimeState{};
   runtime.options = std::move(runOptions);
+  firstFailure = 0;
   if (runtime.options.quitAfterMs <= 0) runtime.options.quitAfterMs = QuitAfterFromEnvironment();
   // Before anything can open a box: the start-up failure and INIT's error box are answered too.
-  if (runtime.options.quitAfterMs > 0) StartUnattendedQuit(runtime.options.quitAfterMs);
+  if (runtime.options.quitAfterMs > 0) StartUnattendedQuit(runtime.options.quitAfterMs, runtime.options.dumpVars);
   SetDefaults(std::move(scriptText), commandLine);
   const Position create = FindSection("CREATE");
   if (engine.errorNumber == kErrSectionNotFound) {
@@ -127,7 +137,7 @@ bool StartRuntime(std::string scriptText, std::string commandLine, RunOptions ru
   SetModalClosedHook(RepaintCovered);
   host.main = std::make_unique<Window>();
   auto* frame = new MainWindow(host.main.get());
-  frame->show();
+  if (!host.destroyed) frame->show();  // INIT may have ended the program already, inside a box
   return true;
 }
 
@@ -148,11 +158,13 @@ void ShutDown() {
   host.destroyed = true;
   if (MainWindow* frame = MainFrame()) {
     frame->StopTimer();
+    CloseBoxesOwnedBy(frame);
     frame->hide();  // its focus leaves now, while the window is whole; no section runs for it
-    frame->deleteLater();
   }
   host.timerPeriod = 0;
+  LeaveControlsToTheirFrames(0);
   ReleaseSubsystems();
+  FreeClosedFrames();
   QCoreApplication::exit(0);
 }
 
@@ -163,9 +175,19 @@ int RunScriptApplication(const char* argv0, std::string scriptText, std::string 
   const std::unique_ptr<QApplication> application = OpenApplication(argc, argv);
   InstallFontSubstitutions();
   InstallQtTranslations();
-  if (StartRuntime(std::move(scriptText), std::move(commandLine), std::move(options))) application->exec();
-  FinishRuntime();
+  if (StartRuntime(std::move(scriptText), std::move(commandLine), std::move(options))) RunEventLoop();
+  if (ClaimRunEnd()) FinishRuntime();
   return RunFailure();
+}
+
+// ShutDown asks every running loop to end, but a loop that starts later knows nothing of it: when
+// the window went inside a box's loop during INIT, the program's loop must not start at all.
+void RunEventLoop() {
+  if (!host.destroyed) {
+    QApplication::exec();
+  } else {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the frame, freed with no loop
+  }
 }
 
 // Variables in creation order, then the error number, for script authors' unattended runs.

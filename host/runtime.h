@@ -30,6 +30,10 @@ void FinishRuntime();
 // Writes the screenshot the options ask for, while the main window exists.
 void SaveScreenshot();
 
+// The program's event loop, until the main window has gone; none when it went before the loop could
+// start (an `end` honoured inside a box's loop during INIT).
+void RunEventLoop();
+
 // A whole run on an application of its own, for rokuro-script: start-up, the event loop and the
 // final reports. `argv0` names the program to the window system. Returns RunFailure().
 int RunScriptApplication(const char* argv0, std::string scriptText, std::string commandLine, RunOptions options);
@@ -42,6 +46,8 @@ void NoteFailure(uint8_t errorNumber, const std::string& report);
 uint8_t RunFailure();
 // The report of the latest failure; empty when none has been reported.
 const std::string& LatestFailureReport();
+// The error number of the first failure noted so far; safe to read from any thread.
+uint8_t NotedFailure();
 
 // The current options, for the host's observers.
 const RunOptions& CurrentRunOptions();

@@ -1,4 +1,5 @@
-// Timers that work through nested modal loops too.
+// Timers that work through nested modal loops too, and a watch thread for a thread that never
+// returns to its loop. The watch touches nothing of the GUI thread but two atomics.
 #include "host/unattended.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +26,12 @@ namespace rokuro {
 namespace {
 
 constexpr int64_t kBlockedGrace = 1000;  // ms past the third deadline before the watch steps in
+
+struct UnattendedState {
+  std::atomic<bool> watching = false;  // an unattended run has started its watch
+  std::atomic<bool> endClaimed = false;
+};
+UnattendedState unattended;
 
 void AnswerOpenBoxes() {
   while (QWidget* modal = QApplication::activeModalWidget()) {
@@ -43,32 +51,41 @@ void AskToClose() {
   if (host.main && host.main->frame && !host.destroyed) engine.host->PostCloseRequest(host.main.get());
 }
 
-}  // namespace
+int StatusOf(uint8_t failure) { return failure == 0 ? 0 : 1; }
 
-int ExitStatus() { return RunFailure() == 0 ? 0 : 1; }
-
+// The third deadline, on the GUI thread.
 void EndNow() {
+  if (!ClaimRunEnd()) return;
   SaveScreenshot();
   FinishRuntime();
   std::fflush(nullptr);
-  std::_Exit(ExitStatus());
+  std::_Exit(StatusOf(RunFailure()));
 }
 
-void StartUnattendedQuit(int ms) {
+// The watch, on its own thread: it reads and writes atomics only.
+void Watch(int64_t ms, bool dumpVars) {
+  // A sound played to its end stops waiting at the second deadline, so the timers can answer.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2 * ms));
+  sound.abortWaits = true;
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms + kBlockedGrace));
+  if (!ClaimRunEnd()) return;  // the GUI thread is ending the run itself
+  std::fprintf(stderr, "the script was still running at the last deadline: ended%s\n",
+               dumpVars ? " without the dump of variables" : "");
+  std::fflush(stderr);
+  std::_Exit(StatusOf(NotedFailure()));
+}
+
+}  // namespace
+
+bool ClaimRunEnd() { return !unattended.watching || !unattended.endClaimed.exchange(true); }
+
+void StartUnattendedQuit(int ms, bool dumpVars) {
+  unattended.endClaimed = false;
+  unattended.watching = true;
   QTimer::singleShot(ms, qApp, AskToClose);
   QTimer::singleShot(2 * ms, qApp, AskToClose);
   QTimer::singleShot(3 * ms, qApp, EndNow);
-  // Something that blocks the one thread (a sound played to its end) keeps the timers from firing;
-  // this watch still ends the process, a moment after the third deadline.
-  std::thread([ms] {
-    // A sound played to its end stops waiting at the second deadline, so the timers can answer.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2 * static_cast<int64_t>(ms)));
-    sound.abortWaits = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int64_t>(ms) + kBlockedGrace));
-    FinishRuntime();
-    std::fflush(nullptr);
-    std::_Exit(ExitStatus());
-  }).detach();
+  std::thread(Watch, static_cast<int64_t>(ms), dumpVars).detach();
 }
 
 int QuitAfterFromEnvironment() {

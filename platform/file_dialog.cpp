@@ -2,6 +2,7 @@
 #include "platform/file_dialog.h"
 
 #include <QFileDialog>
+#include <QPointer>
 
 #include <utility>
 
@@ -35,19 +36,23 @@ QString CaseFreeWildcard(const QString& wildcard) {
   return converted;
 }
 
+// On the heap and watched, as message boxes are: a window that owns the dialog may be freed while it
+// waits, and takes the dialog along; that counts as a cancel.
 std::optional<QString> RunDialog(const FileDialogRequest& request) {
-  QFileDialog dialog(request.owner, request.title);
+  const QPointer<QFileDialog> dialog = new QFileDialog(request.owner, request.title);
   // Details off before the filters go in: the list shows the descriptions as the script wrote them.
-  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+  dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
   // An open dialog takes only a file that exists: a typed name of a missing one keeps it open.
-  dialog.setFileMode(request.kind == FileDialogKind::kSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setAcceptMode(request.kind == FileDialogKind::kSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setNameFilters(request.nameFilters);
-  const int outcome = dialog.exec();
-  ReportModalClosed(dialog.frameGeometry());
-  if (outcome != QDialog::Accepted) return std::nullopt;
-  const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty()) return std::nullopt;
+  dialog->setFileMode(request.kind == FileDialogKind::kSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog->setAcceptMode(request.kind == FileDialogKind::kSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setNameFilters(request.nameFilters);
+  const int outcome = dialog->exec();
+  if (!dialog) return std::nullopt;
+  const QStringList chosen = dialog->selectedFiles();
+  const QRect covered = dialog->frameGeometry();
+  delete dialog.data();
+  ReportModalClosed(covered);
+  if (outcome != QDialog::Accepted || chosen.isEmpty()) return std::nullopt;
   return chosen.first();
 }
 

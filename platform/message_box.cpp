@@ -2,6 +2,7 @@
 #include "platform/message_box.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <utility>
@@ -55,20 +56,29 @@ QMessageBox::Icon IconOf(unsigned style) {
 
 }  // namespace
 
+// The box lives on the heap and is watched: a window that owns it may be freed while it waits (its
+// dialog box closed from a section run meanwhile), and then takes the box along; the box then
+// answers as closed without a button.
 int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style,
                    std::string_view details) {
   const MessageBoxRequest request{owner, ToQString(text), ToQString(caption), style,
                                   QString::fromUtf8(details.data(), static_cast<qsizetype>(details.size()))};
   if (Hooks().answerer) return Hooks().answerer(request);
 
-  QMessageBox box(IconOf(style), request.caption, request.text, QMessageBox::NoButton, owner);
+  const QPointer<QMessageBox> box =
+      new QMessageBox(IconOf(style), request.caption, request.text, QMessageBox::NoButton, owner);
   const std::vector<ButtonChoice> choices = ButtonsOf(style);
-  for (const ButtonChoice& choice : choices) box.addButton(choice.button);
-  box.setDefaultButton(choices.front().button);
-  if (!request.details.isEmpty()) box.setDetailedText(request.details);
-  box.exec();
-  ReportModalClosed(box.frameGeometry());
-  const auto clicked = box.standardButton(box.clickedButton());
+  for (const ButtonChoice& choice : choices) box->addButton(choice.button);
+  box->setDefaultButton(choices.front().button);
+  if (!request.details.isEmpty()) box->setDetailedText(request.details);
+  box->exec();
+  QMessageBox::StandardButton clicked = QMessageBox::NoButton;
+  if (box) {
+    clicked = box->standardButton(box->clickedButton());
+    const QRect covered = box->frameGeometry();
+    delete box.data();
+    ReportModalClosed(covered);
+  }
   for (const ButtonChoice& choice : choices) {
     if (choice.button == clicked) return choice.answer;
   }

@@ -9,6 +9,7 @@
 #include "controls/notifications.h"
 #include "controls_fixture.h"
 #include "engine/error_number.h"
+#include "engine/evaluator.h"
 #include "engine/variable_store.h"
 
 namespace rokuro::testing {
@@ -131,6 +132,26 @@ TEST_F(EditTest, CompareAndSearch) {
   };
   for (const Case& c : cases) EXPECT_EQ(Value(c.function, c.args), c.value) << c.function << "(" << c.args << ")";
   EXPECT_EQ(TakeError(), kNoError);
+}
+
+// A position computed by another value function: the box's command gives its own value, and 0 where
+// it fails or finds nothing, never the number the inner call left.
+TEST_F(EditTest, PositionsFromNestedValueFunctions) {
+  SetText("area", "abcdef");
+  struct Case {
+    const char* expression;
+    double value;
+    uint8_t error;
+  };
+  const Case cases[] = {
+      {R"(GetEditCode("area",fix(99)))", 0, kErrRange}, {R"(CompEditText("area",fix(9),"cd"))", 0, kNoError},
+      {R"(CompEditText("area",fix(2),""))", 0, kNoError}, {R"(CompEditText("area",fix(2),"cd"))", 1, kNoError},
+      {R"(GetEditCode("area",fix(1)))", 'b', kNoError},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Evaluate(&window, c.expression), c.value) << c.expression;
+    EXPECT_EQ(TakeError(), c.error) << c.expression;
+  }
 }
 
 // "ア" is 83 41, its second byte an "A": the search steps over it by characters.

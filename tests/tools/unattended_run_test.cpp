@@ -54,6 +54,38 @@ INSTANTIATE_TEST_SUITE_P(
         UnattendedCase{"CloseRefused", "CLOSE{refused=1;}", 0, ""}),
     [](const testing::TestParamInfo<UnattendedCase>& info) { return info.param.name; });
 
+// A script still busy at the last deadline is ended by the watch alone: the status of the run so far,
+// a line on standard error, and no dump of variables that the script is still changing.
+TEST(UnattendedBusyRun, EndsWithoutTheDump) {
+  const std::string path = test::TestPath(".rks");
+  test::WriteBytes(path, "INIT{x=0;loop(2000000000){x=x+1;}}");
+  const test::ProgramRun run = test::RunProgram(
+      "timeout", {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs),
+                  "--dump-vars", path});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.err, HasSubstr("still running"));
+  EXPECT_THAT(run.out, testing::Not(HasSubstr("error=")));
+}
+
+// `end` from TIMER while INIT's box waits: the window goes inside the box's loop, and the process
+// ends by itself, run by rokuro-script and as a packed program.
+TEST(WindowGoneInsideInitsBox, ProcessEnds) {
+  const std::string path = test::TestPath(".rks");
+  test::WriteBytes(path, R"(CREATE{SetTimer(300);}INIT{MessBox("hi","t",0,0);}TIMER{end;})");
+  const std::string packed = test::TestPath("-packed");
+  ASSERT_EQ(test::RunProgram(ROKURO_SCRIPT_BINARY, {"pack", path, "-o", packed}).status, 0);
+  const std::vector<std::vector<std::string>> runs = {{ROKURO_SCRIPT_BINARY, "run", path}, {packed}};
+  for (const std::vector<std::string>& command : runs) {
+    std::vector<std::string> arguments = {kHangLimitSeconds};
+    arguments.insert(arguments.end(), command.begin(), command.end());
+    const auto start = std::chrono::steady_clock::now();
+    const test::ProgramRun run = test::RunProgram("timeout", arguments);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(run.status, 0) << command.front() << run.err;
+    EXPECT_LT(seconds, 15.0) << command.front();
+  }
+}
+
 // Under the failure line, the failing statement's line and column in the readable source: the
 // compactor drops blanks, comments and line breaks, and the position still names the source.
 struct LocatedCase {

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Dialogs that close while a box they own is open, on a real X server: `end` from the dialog's TIMER
+# while a message box or a file dialog opened from one of its controls waits, and Return pressed on
+# each error box of a failing dialog INIT. Every run ends by itself with the outcome it should have,
+# and nothing on standard error from a crash or a sanitizer.
+#
+#   dialog_close_e2e.sh ROKURO_SCRIPT
+set -euo pipefail
+
+if [[ "${1:-}" != --inside ]]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
+fi
+tool=$2
+program=
+source "$(dirname "$0")/e2e_common.sh"
+
+expect_line() { grep -qx "$2" "$1" || fail "expected '$2' in $(basename "$1")"; }
+no_crash() {
+  if grep -qE 'Sanitizer|runtime error|double free|corrupted|munmap_chunk|Segmentation' "$1"; then
+    cat "$1"
+    fail "a crash or sanitizer report in $(basename "$1")"
+  fi
+}
+
+# `end` from the dialog's TIMER while the box waits: the box closes with the dialog, the section goes
+# on; --quit-after then ends the program.
+for box in 'MessBox("hold","MB",0,0)' 'FileNameDlgR("hold","",1)'; do
+  printf '%s' 'INIT{k=0;DlgBox("A");SetEditText("AE","x");}ACREATE{SetTimer(200);CreateControl(101,"","AE",0,0,100,20);}' \
+    'ATIMER{end;}AE{if(k==0){k=1;'"$box"';after=1;}}' >"$work/ended.rks"
+  status=0
+  timeout 60 "$tool" run "$work/ended.rks" --dump-vars --quit-after 3000 >"$work/ended.out" 2>"$work/ended.err" || status=$?
+  no_crash "$work/ended.err"
+  ((status == 0)) || { cat "$work/ended.err"; fail "$box: status $status"; }
+  expect_line "$work/ended.out" "after=1"
+  expect_line "$work/ended.out" "error=0"
+done
+
+# A failing dialog INIT, its MOVE reporting again: Return on every error box until the program ends.
+for close in '' 'CLOSE{}'; do
+  printf '%s' 'INIT{DlgBox("A");}AINIT{q=zz;}AMOVE{}'"$close" >"$work/failed.rks"
+  "$tool" run "$work/failed.rks" --dump-vars >"$work/failed.out" 2>"$work/failed.err" &
+  program=$!
+  answered=0
+  end=$((SECONDS + 40))
+  while kill -0 "$program" 2>/dev/null && ((SECONDS < end)); do
+    for w in $(xdotool search --onlyvisible --name '^TAV Error$' 2>/dev/null || true); do
+      xdotool windowfocus --sync "$w" 2>/dev/null || continue
+      xdotool key Return
+      answered=$((answered + 1))
+      sleep 0.2
+    done
+    sleep 0.1
+  done
+  status=0
+  wait "$program" || status=$?
+  program=
+  no_crash "$work/failed.err"
+  ((status == 1)) || { cat "$work/failed.err"; fail "failing INIT$close: status $status after $answered answers"; }
+  ((answered >= 2)) || fail "failing INIT$close: only $answered error boxes"
+  expect_line "$work/failed.out" "error=4"
+done
