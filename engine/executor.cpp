@@ -34,18 +34,26 @@ struct OpenCall {
   std::string_view section;  // its name, for failure reports
 };
 
-struct Run {
-  Run(Window* w, const DispatchPlace& where, std::shared_ptr<ScriptProgram> read, std::string_view name)
-      : window(w), place(where), program(std::move(read)), section(name) {
-    engine.runWindows.push_back(w);
-  }
-  ~Run() {
+// Lists a window in engine.runWindows while a run or its error report uses it; the host frees no
+// window while it is listed, and hears when it is no longer.
+struct WindowHold {
+  explicit WindowHold(Window* w) : window(w) { engine.runWindows.push_back(w); }
+  ~WindowHold() {
     engine.runWindows.pop_back();
     engine.host->RunEnded(window);
   }
+  WindowHold(const WindowHold&) = delete;
+  WindowHold& operator=(const WindowHold&) = delete;
+  Window* window;
+};
+
+struct Run {
+  Run(Window* w, const DispatchPlace& where, std::shared_ptr<ScriptProgram> read, std::string_view name)
+      : hold(w), window(w), place(where), program(std::move(read)), section(name) {}
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
 
+  WindowHold hold;
   Window* window;
   DispatchPlace place;
   std::shared_ptr<ScriptProgram> program;  // kept for the whole run
@@ -234,6 +242,7 @@ void RunSectionAs(Window* window, std::string_view name, std::string_view event,
     return;
   }
   if (!ErrorPending()) return;
+  const WindowHold hold(window);  // the report's box lets events run: the window stays listed
   engine.host->StopTimer(window, timer);
   engine.host->CloseOpenFile();
   engine.host->ShowFailure(window);

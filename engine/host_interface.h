@@ -36,8 +36,8 @@ class HostInterface {
   // Text resolution: a single-line edit box's name stands for its text, FILE_NAME for the current file name.
   virtual std::string ResolveText(Window* window, std::string_view text) = 0;
 
-  // A run of a section with this window has ended (it is no longer in engine.runWindows): a window
-  // closed meanwhile may be freed now.
+  // A run of a section with this window, or its error report, has ended (it is no longer in
+  // engine.runWindows): a window closed meanwhile may be freed now.
   virtual void RunEnded(Window* /*window*/) {}
 
   // Observers for script authors' tools; the run-time itself shows nothing of them.

@@ -13,12 +13,6 @@
 
 namespace rokuro {
 
-namespace {
-
-bool RunHolds(const Window* window) { return std::ranges::find(engine.runWindows, window) != engine.runWindows.end(); }
-
-}  // namespace
-
 void CloseBoxesOwnedBy(QWidget* frame) {
   if (!frame) return;
   for (QDialog* box : frame->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
@@ -33,11 +27,12 @@ void LeaveControlsToTheirFrames(int firstIndex) {
 }
 
 void FreeClosedFrames() {
+  if (!engine.runWindows.empty()) return;
   for (const std::unique_ptr<Window>& window : host.dialogWindows) {
     auto* frame = dynamic_cast<DialogWindow*>(window->frame.data());
-    if (frame && frame->Destroyed() && !RunHolds(window.get())) frame->Free();
+    if (frame && frame->Destroyed()) frame->Free();
   }
-  if (MainWindow* frame = MainFrame(); frame && host.destroyed && engine.runWindows.empty()) frame->Free();
+  if (MainWindow* frame = MainFrame(); frame && host.destroyed) frame->Free();
 }
 
 }  // namespace rokuro

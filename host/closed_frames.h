@@ -12,9 +12,10 @@ namespace rokuro {
 void CloseBoxesOwnedBy(QWidget* frame);
 
 // A run waiting in a box can sit on top of a closed window's own code: the construction that runs
-// INIT, a control's notice that runs the control's section. So a closed dialog's frame is freed
-// once no run of its window is on the stack, and the main window's frame, which owns every dialog,
-// once no run at all is. Called when a window closes and whenever a run ends.
+// INIT, a control's notice that runs the control's section, a window's event that runs its section
+// and reports its failure; and a box's loop may free what was asked to be freed from a deeper
+// event. So closed frames are freed only when no run at all is on the stack (engine.runWindows is
+// empty), from the event loop. Called when a window closes and whenever a run ends.
 void FreeClosedFrames();
 
 // Takes the widgets of the control records from `firstIndex` on out of the table, unfreed: they are

@@ -108,7 +108,7 @@ void DlgBox(Window* window, std::string_view args) {
   QWidget* owner = window && !window->dialog && window->frame ? window->frame.data() : nullptr;
   if (!owner && host.main) owner = host.main->frame.data();
   auto* frame = new DialogWindow(dialogWindow, owner);
-  if (!frame->Destroyed()) frame->show();  // its INIT may have closed it already
+  frame->Show();
 }
 
 
@@ -152,6 +152,14 @@ DialogWindow::DialogWindow(Window* window, QWidget* owner)
   CreateControls(window, firstControl_);
   dialog.commandReady = true;
   Run("INIT");
+}
+
+void DialogWindow::Show() {
+  if (destroyed_) return;  // its INIT closed it
+  showing_ = true;
+  show();
+  showing_ = false;
+  if (destroyed_) hide();
 }
 
 void DialogWindow::Run(std::string_view event) {
@@ -222,13 +230,18 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
       return;
     }
   }
-  event->accept();
   Destroy();
+  // Accepted, Qt would hide it at once, also half-way through Show.
+  if (showing_) {
+    event->ignore();
+  } else {
+    event->accept();
+  }
 }
 
 // Only the current dialog is ever open (DlgBox destroys a closing one before it opens the next), so
-// its controls are the last of the table. The frame is freed once no run holds it (FreeClosedFrames);
-// the Window stays until then too (ForgetClosedDialogWindows).
+// its controls are the last of the table. The frame is freed from the event loop once no run is on
+// the stack (FreeClosedFrames); the Window stays until the frame is gone (ForgetClosedDialogWindows).
 void DialogWindow::Destroy() {
   if (destroyed_) return;
   destroyed_ = true;
@@ -243,7 +256,7 @@ void DialogWindow::Destroy() {
   LeaveControlsToTheirFrames(firstControl_);
   ReleaseControls(firstControl_);
   window_->screen = QImage();
-  hide();
+  if (!showing_) hide();
   FreeClosedFrames();
   if (MainWindow* main = MainFrame(); main && host.main && host.main->client && !host.destroyed) {
     const QPoint origin = host.main->client->mapToGlobal(QPoint(0, 0));

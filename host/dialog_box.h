@@ -40,10 +40,13 @@ class DialogWindow : public QWidget, public ClientEvents {
   void StopTimer();
   void ScheduleRepaint(const QRect& area);
   // The dialog's destruction, once: its timer, its open boxes, its controls and its screen go, and
-  // the frame is freed from the event loop. It releases only what this dialog made, whichever dialog
+  // the frame is freed from the event loop once no run is on the stack (FreeClosedFrames). It releases only what this dialog made, whichever dialog
   // is current by then.
   void Destroy();
   bool Destroyed() const { return destroyed_; }
+  // Shows the new dialog. Showing runs its MOVE and SIZE, which may close it; it is hidden once the
+  // showing is over, since hiding it half-way through would leave it shown.
+  void Show();
   // Asks once for the frame to be deleted from the event loop (FreeClosedFrames decides when).
   void Free() {
     if (!freeAsked_) deleteLater();
@@ -75,6 +78,7 @@ class DialogWindow : public QWidget, public ClientEvents {
   bool shownOnce_ = false;
   bool destroyed_ = false;
   bool freeAsked_ = false;
+  bool showing_ = false;
 };
 
 // DlgBox at run time and the commands of a dialog's CREATE section.

@@ -35,21 +35,32 @@ class ModalTest : public RuntimeTest {
     return Start(script);
   }
 
-  // Presses Return on every message box that opens, `delayMs` after it is seen, as a person would.
-  // Counts the boxes it answered.
-  void PressReturnOnBoxes(int delayMs = 30) {
+  // Presses Return on every message box that opens, `delayMs` after it is seen, as a person would;
+  // with `thenClose`, also asks the main window to close at once, as an unattended run does. Counts
+  // the boxes it answered.
+  void PressReturnOnBoxes(int delayMs = 30, bool thenClose = false) {
     answered_ = 0;
     presser_ = std::make_unique<QTimer>();
-    QObject::connect(presser_.get(), &QTimer::timeout, [this, delayMs] {
+    QObject::connect(presser_.get(), &QTimer::timeout, [this, delayMs, thenClose] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box || box == pressing_) return;
       pressing_ = box;
-      QTimer::singleShot(delayMs, box, [this, box] {
+      QTimer::singleShot(delayMs, box, [this, box, thenClose] {
         ++answered_;
         QTest::keyClick(box, Qt::Key_Return);
+        if (thenClose && WindowOpen()) engine.host->PostCloseRequest(host.main.get());
       });
     });
     presser_->start(10);
+  }
+
+  static int VisibleClosedDialogs() {
+    int visible = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+      const auto* frame = dynamic_cast<DialogWindow*>(widget);
+      visible += frame && frame->Destroyed() && frame->isVisible();
+    }
+    return visible;
   }
 
   static int LiveDialogFrames() {
@@ -92,19 +103,27 @@ TEST_F(ModalTest, DialogEndedWhileItsBoxWaits) {
   }
 }
 
-// A failing dialog INIT reports over the dialog; the dialog's MOVE then reports again while the first
-// report's close arrives, which closes the dialog and the second box with it. Return on the first
-// box: the dialog closes once and its frame is freed once the runs over it have ended. (Whether the
-// main window then reports as well depends on whether a section lookup that finds nothing, such as a
-// missing SETFOCUS, has cleared the error by then.)
+// A failing dialog INIT reports over the dialog; showing the dialog then runs its MOVE, which reports
+// again while the first report's close arrives, closing the dialog half-way through its showing and
+// the second box with it. Return on the first box, with or without a close request to the main
+// window at once (whose CLOSE then reports the pending error over the main window, inside the
+// dialog's report): the dialog closes once, stays hidden, and its frame is freed once no run is
+// left. (Whether the main window reports at all depends on whether a section lookup that finds
+// nothing, such as a missing SETFOCUS, has cleared the error by then.)
 TEST_F(ModalTest, ErrorInADialogsInitAnsweredWithReturn) {
-  for (const char* close : {"", "CLOSE{}"}) {
-    PressReturnOnBoxes();
-    ASSERT_TRUE(Restart(std::string("INIT{DlgBox(\"A\");}AINIT{q=zz;}AMOVE{}") + close)) << close;
-    EXPECT_TRUE(WaitFor([] { return LiveDialogFrames() == 0; })) << close;
-    EXPECT_FALSE(engine.guards.dialog) << close;
-    EXPECT_GE(answered_, 1) << close;
-    EXPECT_EQ(controls.count, 0) << close;
+  struct Row {
+    const char* close;
+    bool thenClose;
+  };
+  for (const Row& row : {Row{"", false}, Row{"CLOSE{}", false}, Row{"", true}, Row{"CLOSE{}", true}}) {
+    const std::string name = std::string(row.close) + (row.thenClose ? " then close" : "");
+    PressReturnOnBoxes(30, row.thenClose);
+    ASSERT_TRUE(Restart(std::string("INIT{DlgBox(\"A\");}AINIT{q=zz;}AMOVE{}") + row.close)) << name;
+    EXPECT_EQ(VisibleClosedDialogs(), 0) << name;
+    EXPECT_TRUE(WaitFor([] { return LiveDialogFrames() == 0; })) << name;
+    EXPECT_FALSE(engine.guards.dialog) << name;
+    EXPECT_GE(answered_, 1) << name;
+    EXPECT_EQ(controls.count, 0) << name;
     if (WindowOpen()) ShutDown();
     Settle();
   }
@@ -120,21 +139,21 @@ TEST_F(ModalTest, DialogLifetimes) {
   };
   const Row rows[] = {
       {"EndFromTimerWhileAControlsBoxWaits",
-       R"(DCREATE{SetTimer(30);CreateControl(101,"","DE",0,0,100,20);}DINIT{SetEditText("DE","x");}DTIMER{end;})"
+       R"(DCREATE{SetTimer(10);CreateControl(101,"","DE",0,0,100,20);}DINIT{SetEditText("DE","x");}DTIMER{end;})"
        R"(DE{MessBox("hold","MB",0,0);})",
        nullptr},
       {"EndFromTimerWhileInitsBoxWaits",
-       R"(DCREATE{SetTimer(30);CreateControl(0,"b","DB",0,0,20,20);}DINIT{MessBox("hold","MB",0,0);}DTIMER{end;})",
+       R"(DCREATE{SetTimer(10);CreateControl(0,"b","DB",0,0,20,20);}DINIT{MessBox("hold","MB",0,0);}DTIMER{end;})",
        nullptr},
       {"CloseButtonAfterAnsweredBox",
        R"(DCREATE{CreateControl(0,"b","DB",0,0,20,20);}DINIT{a=MessBox("q","MB",1,0);})",
        [] { dialog.window->frame->close(); }},
       {"EndFromABoxedTimerRun",
-       R"(DCREATE{SetTimer(30);}DTIMER{t=t+1;if(t==1){MessBox("hold","MB",0,0);}if(t==3){end;}})",
+       R"(DCREATE{SetTimer(10);}DTIMER{t=t+1;if(t==1){MessBox("hold","MB",0,0);}if(t==3){end;}})",
        nullptr},
   };
   for (const Row& row : rows) {
-    PressReturnOnBoxes(60);
+    PressReturnOnBoxes(20);
     ASSERT_TRUE(Restart(std::string("CREATE{CreateControl(0,\"m\",\"M\",0,0,20,20);}Open{t=0;DlgBox(\"D\");}") +
                       row.dialogSections))
         << row.name;
@@ -164,13 +183,13 @@ TEST_F(ModalTest, DialogReopenedRightAfterEndKeepsNothing) {
   int mostFrames = 0, mostControls = 0;
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < 1500) {
+  while (Var("n") < 100 && clock.elapsed() < 20000) {
     QTest::qWait(20);
     mostWindows = std::max(mostWindows, host.dialogWindows.size());
     mostFrames = std::max(mostFrames, LiveDialogFrames());
     mostControls = std::max(mostControls, controls.count);
   }
-  EXPECT_GE(Var("n"), 50);
+  EXPECT_GE(Var("n"), 100);
   EXPECT_EQ(engine.errorNumber, kNoError);
   EXPECT_LE(mostControls, 1);
   EXPECT_LE(mostFrames, 2);
