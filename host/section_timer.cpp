@@ -1,4 +1,4 @@
-// Ticks become runs through the event queue.
+// Ticks become runs through a zero-time timer.
 #include "host/section_timer.h"
 
 #include <utility>
@@ -6,17 +6,12 @@
 namespace rokuro {
 
 SectionTimer::SectionTimer(std::function<void()> run) : run_(std::move(run)) {
+  asked_.setSingleShot(true);
+  asked_.setInterval(0);
   connect(&timer_, &QTimer::timeout, this, [this] {
-    if (asked_) return;
-    asked_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          asked_ = false;
-          if (timer_.isActive()) run_();
-        },
-        Qt::QueuedConnection);
+    if (!asked_.isActive()) asked_.start();
   });
+  connect(&asked_, &QTimer::timeout, this, [this] { run_(); });
 }
 
 }  // namespace rokuro
