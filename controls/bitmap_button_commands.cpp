@@ -103,13 +103,17 @@ void SetButtonGrpFile(Window*, std::string_view args) {
   button->DrawRaisedFace();
 }
 
+constexpr ArgumentRange kButtonFigureColours[] = {LineColourArgument(5), FillColourArgument(6)};
+constexpr ArgumentRange kButtonLineColour[] = {LineColourArgument(5)};
+constexpr ArgumentRange kButtonPointColour[] = {TableColourArgument(3)};
+
 const CommandRow kBitmapButtonCommands[] = {
-    {"BmpBtBox", ButtonFigure<PaintRectangle>, kRunTime, {7, 7}},
-    {"BmpBtCircle", ButtonFigure<PaintEllipse>, kRunTime, {7, 7}},
-    {"BmpBtLine", BmpBtLine, kRunTime, {6, 6}},
-    {"BmpBtPoint", BmpBtPoint, kRunTime, {4, 4}},
-    {"SetButtonGrp", SetButtonGrp, kRunTime, {2, 2}},
-    {"SetButtonGrpFile", SetButtonGrpFile, kRunTime, {2, 2}},
+    {"BmpBtBox", ButtonFigure<PaintRectangle>, kRunTime, {7, 7}, "cnnnnnn", kButtonFigureColours},
+    {"BmpBtCircle", ButtonFigure<PaintEllipse>, kRunTime, {7, 7}, "cnnnnnn", kButtonFigureColours},
+    {"BmpBtLine", BmpBtLine, kRunTime, {6, 6}, "cnnnnn", kButtonLineColour},
+    {"BmpBtPoint", BmpBtPoint, kRunTime, {4, 4}, "cnnn", kButtonPointColour},
+    {"SetButtonGrp", SetButtonGrp, kRunTime, {2, 2}, "cn"},
+    {"SetButtonGrpFile", SetButtonGrpFile, kRunTime, {2, 2}, "ct"},
 };
 
 }  // namespace

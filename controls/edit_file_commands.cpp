@@ -49,8 +49,8 @@ void WriteFileFromEdit(Window*, std::string_view args) {
 }
 
 const CommandRow kEditFileCommands[] = {
-    {"ReadFileToEdit", ReadFileToEdit, kRunTime, {1, 1}},
-    {"WriteFileFromEdit", WriteFileFromEdit, kRunTime, {1, 1}},
+    {"ReadFileToEdit", ReadFileToEdit, kRunTime, {1, 1}, "c"},
+    {"WriteFileFromEdit", WriteFileFromEdit, kRunTime, {1, 1}, "c"},
 };
 
 }  // namespace

@@ -21,8 +21,8 @@ void InsertPathPart(Window* window, std::string_view args) {
 }
 
 constexpr CommandRow kFileNameCommands[] = {
-    {"GetFileName", InsertPathPart<&PathParts::name>, kRunTime, {2, 2}},
-    {"GetFilePath", InsertPathPart<&PathParts::folder>, kRunTime, {2, 2}},
+    {"GetFileName", InsertPathPart<&PathParts::name>, kRunTime, {2, 2}, "cr"},
+    {"GetFilePath", InsertPathPart<&PathParts::folder>, kRunTime, {2, 2}, "cr"},
 };
 
 }  // namespace

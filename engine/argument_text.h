@@ -1,12 +1,20 @@
-// The argument conventions that need no evaluation: how an argument string splits into pieces, and
-// how a text argument is read. Shared by the run-time and the script author's tools.
+// The argument conventions that need no evaluation: how an argument string splits into pieces, how a
+// text argument is read, and how a value becomes an integer argument. Shared by the run-time and the script author's tools.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace rokuro {
+
+// An integer argument's value: truncated toward zero through a 64-bit integer, keeping the low 32
+// bits; magnitudes of 2^63 and more, infinities and NaN give 0.
+inline int32_t ToInt32(double value) {
+  if (!(std::fabs(value) < 9223372036854775808.0)) return 0;
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(value))));
+}
 
 // Piece n of an argument string split at commas outside parentheses. A piece that the string does not
 // hold is empty and so evaluates to 0.

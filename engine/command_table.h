@@ -72,12 +72,36 @@ struct ArgumentCount {
   bool Known() const { return least != 0 || most != kAnyArgumentCount; }
 };
 
+// What each argument of a command is, for the author's check: a text of one letter per argument.
+//   n  a number: the piece is evaluated (an integer or real argument)
+//   e  the whole argument text is one expression (the mathematical functions)
+//   t  a text, taken as written            r  a text that goes through text resolution
+//   c  the name of a control               w  the name of a wave buffer (resolved)
+//   d  the name of a dialog box (resolved) s  the section a menu item runs
+//   v  the name of a variable
+// and, for the commands that give a thing its name, the same in upper case:
+//   C  names a control (CreateControl)     W  names a wave buffer (WaveBuf)
+//   M  names the section a menu item runs  V  declares a variable (Data)
+// A row without kinds is read the old way: every piece that is no quoted text as an expression.
+using ArgumentKinds = const char*;
+
+// A range that a literal argument must lie in. Outside it the command sets `error`, or with error 0
+// it does nothing visible (a colour the table does not hold): the check warns then.
+struct ArgumentRange {
+  uint8_t argument;  // from 0
+  int32_t least, most;
+  uint8_t error;
+  bool Holds(int64_t value) const { return value >= least && value <= most; }
+};
+
 // One row of a subsystem's command table.
 struct CommandRow {
   const char* name;
   CommandHandler handler;
   uint8_t places;               // CommandPlace bits
   ArgumentCount arguments = {};
+  ArgumentKinds kinds = nullptr;
+  std::span<const ArgumentRange> ranges = {};
 };
 
 // Puts every row into the tables its places name. Each subsystem has one table of rows and one

@@ -65,21 +65,21 @@ double Rand(double x) {
 double AscType(double x) { return (x >= 32 && x <= 127) || (x >= 160 && x <= 223) ? 1 : 0; }
 
 const CommandRow kEngineCommands[] = {
-    {"Beep", Beep, kRunTime, {1, 1}},
-    {"WinExec", WinExec, kRunTime, {1, 1}},
-    {"WinHelp", WinHelp, kRunTime, {1, 1}},
-    {"DataInit", DataInit, kRunTime, {2, 2}},
-    {"sin", MathFunction<Sin>, kValueFunction, {1, 1}},
-    {"cos", MathFunction<Cos>, kValueFunction, {1, 1}},
-    {"tan", MathFunction<Tan>, kValueFunction, {1, 1}},
-    {"asin", MathFunction<Asin>, kValueFunction, {1, 1}},
-    {"acos", MathFunction<Acos>, kValueFunction, {1, 1}},
-    {"atan", MathFunction<Atan>, kValueFunction, {1, 1}},
-    {"sqrt", MathFunction<Sqrt>, kValueFunction, {1, 1}},
-    {"abs", MathFunction<Abs>, kValueFunction, {1, 1}},
-    {"fix", MathFunction<Fix>, kValueFunction, {1, 1}},
-    {"rand", MathFunction<Rand>, kValueFunction, {1, 1}},
-    {"AscType", MathFunction<AscType>, kValueFunction, {1, 1}},
+    {"Beep", Beep, kRunTime, {1, 1}, "n"},
+    {"WinExec", WinExec, kRunTime, {1, 1}, "r"},
+    {"WinHelp", WinHelp, kRunTime, {1, 1}, "r"},
+    {"DataInit", DataInit, kRunTime, {2, 2}, "vn"},
+    {"sin", MathFunction<Sin>, kValueFunction, {1, 1}, "e"},
+    {"cos", MathFunction<Cos>, kValueFunction, {1, 1}, "e"},
+    {"tan", MathFunction<Tan>, kValueFunction, {1, 1}, "e"},
+    {"asin", MathFunction<Asin>, kValueFunction, {1, 1}, "e"},
+    {"acos", MathFunction<Acos>, kValueFunction, {1, 1}, "e"},
+    {"atan", MathFunction<Atan>, kValueFunction, {1, 1}, "e"},
+    {"sqrt", MathFunction<Sqrt>, kValueFunction, {1, 1}, "e"},
+    {"abs", MathFunction<Abs>, kValueFunction, {1, 1}, "e"},
+    {"fix", MathFunction<Fix>, kValueFunction, {1, 1}, "e"},
+    {"rand", MathFunction<Rand>, kValueFunction, {1, 1}, "e"},
+    {"AscType", MathFunction<AscType>, kValueFunction, {1, 1}, "e"},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine_state.h"
 #include "error_number.h"
 #include "expression.h"
+#include "system_variables.h"
 #include "variable_store.h"
 
 namespace rokuro {
@@ -29,14 +30,14 @@ double EvaluateOrZero(Window* window, std::string_view text) {
   return ErrorPending() ? 0 : value;
 }
 
-// A token that reads as the number 0 but is not exactly `0` (`0.0`, `00`) falls through to the
-// variables, so it is an undefined name unless such a variable exists.
 double LookupValue(std::string_view token) {
-  double value = 0;
-  if (ReadSystemVariable(token, value)) return value;
-  if (token == "0") return 0;
-  value = ReadNumber(token);
-  if (value != 0) return value;
+  const TokenMeaning meaning = MeaningOf(token);
+  switch (meaning.kind) {
+    case TokenMeaning::kZero: return 0;
+    case TokenMeaning::kSystem: return SystemVariableValue(meaning.system);
+    case TokenMeaning::kNumber: return meaning.number;
+    case TokenMeaning::kName: break;
+  }
   const int variable = variables.Find(token);
   if (variable >= 0) return variables.First(variable);
   SetError(kErrUndefinedName, std::string(token));

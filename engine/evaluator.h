@@ -1,10 +1,10 @@
 // The expression evaluator: every number of the language comes out of it.
 #pragma once
 
-#include <cmath>
 #include <string_view>
 
 #include "command_table.h"
+#include "expression_text.h"
 #include "window.h"
 
 namespace rokuro {
@@ -28,19 +28,5 @@ double RunValueFunction(CommandHandler function, Window* window, std::string_vie
 bool ValueFunctionRunning();
 // 1 when the one comparison of an `if` condition holds, else 0.
 int EvaluateCondition(Window* window, std::string_view text);
-
-// Rounds to the nearest single-precision value, as every operand and result is.
-// Values beyond the single range round to infinity the way the hardware does, without leaving C++'s
-// defined conversions.
-inline double RoundToSingle(double value) {
-  constexpr double kMax = 3.4028234663852886e38;          // largest single value
-  constexpr double kOverflow = 3.4028235677973366e38;     // kMax plus half a unit in the last place
-  if (std::fabs(value) <= kMax) return static_cast<float>(value);  // nearly always: one test
-  if (value >= kOverflow) return HUGE_VAL;
-  if (value <= -kOverflow) return -HUGE_VAL;
-  if (value > kMax) return kMax;
-  if (value < -kMax) return -kMax;
-  return static_cast<float>(value);
-}
 
 }  // namespace rokuro

@@ -17,6 +17,7 @@
 #include "engine_state.h"
 #include "error_number.h"
 #include "evaluator.h"
+#include "expression_text.h"
 #include "system_variables.h"
 #include "variable_store.h"
 #include "window.h"
@@ -24,11 +25,6 @@
 namespace rokuro {
 
 class ArgumentForm;
-
-// The decimal number at the start of a token, read as strtod does in the C locale: leading blanks,
-// digits, an optional fraction and an optional exponent written e, E, d or D. Characters after it
-// are ignored. No digits give 0.
-double ReadNumber(std::string_view token);
 
 class Expression {
  public:
@@ -60,15 +56,9 @@ class Expression {
     std::unique_ptr<VariableRef> variable;
     std::unique_ptr<Call> call;
   };
-  // Entry a takes (a op b); entry b leaves the list.
-  struct Reduction {
-    uint8_t a, b;
-    char op;
-  };
+  class Builder;
 
   void Read(std::string_view text);
-  void AppendToken(std::string_view token, uint8_t slot);
-  void Reduce(const char* ops, const int* priorities, int count);
   double EvaluateList(Window* window);
   double CallOrElement(Call& call, Window* window);
   // Most operands are numbers and variables, so this is inlined into every evaluation.
@@ -102,9 +92,7 @@ class ConditionForm {
   int Evaluate(Window* window);
 
  private:
-  char kind_ = 0;     // = ! > <, or 0 when the text holds no comparison
-  size_t width_ = 0;  // 2 for == != >= <=, 1 for > <
-  bool tooLong_ = false;
+  ConditionSplit split_;
   std::unique_ptr<Expression> left_, right_;
 };
 

@@ -11,16 +11,20 @@ namespace rokuro {
 
 namespace {
 
+constexpr std::string_view kKeywordNames[] = {"loop", "if", "call", "return", "end"};
+
+}  // namespace
+
 Keyword KeywordOf(std::string_view name) {
-  if (name == "loop") return Keyword::kLoop;
-  if (name == "if") return Keyword::kIf;
-  if (name == "call") return Keyword::kCall;
-  if (name == "return") return Keyword::kReturn;
-  if (name == "end") return Keyword::kEnd;
+  if (name == kKeywordNames[0]) return Keyword::kLoop;
+  if (name == kKeywordNames[1]) return Keyword::kIf;
+  if (name == kKeywordNames[2]) return Keyword::kCall;
+  if (name == kKeywordNames[3]) return Keyword::kReturn;
+  if (name == kKeywordNames[4]) return Keyword::kEnd;
   return Keyword::kNone;
 }
 
-}  // namespace
+std::span<const std::string_view> KeywordNames() { return kKeywordNames; }
 
 StatementShape ReadStatement(std::string_view text, Position p) {
   StatementShape shape;
@@ -61,6 +65,23 @@ AssignmentShape ReadAssignment(std::string_view text, Position p) {
   shape.name = shape.target.substr(0, open);
   if (shape.element) shape.index = ArgumentString(shape.target);
   return shape;
+}
+
+bool WrittenAsAssignment(std::string_view statement) {
+  const Position end = static_cast<Position>(statement.size());
+  int depth = 0;
+  for (Position p = 0; p < end;) {
+    const char c = statement[p];
+    if (c == '"') {
+      p = SkipQuoted(statement, p);
+      continue;
+    }
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (c == '=' && depth == 0) return true;
+    p = Step(statement, p);
+  }
+  return false;
 }
 
 BlockBounds BlockOf(std::string_view text, Position p) {

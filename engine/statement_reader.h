@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "script_text.h"
@@ -12,6 +13,12 @@
 namespace rokuro {
 
 enum class Keyword : uint8_t { kNone, kLoop, kIf, kCall, kReturn, kEnd };
+
+// The keyword the whole name is, or kNone.
+Keyword KeywordOf(std::string_view name);
+// The keywords' names, loop and if first: the only two a CREATE section knows.
+std::span<const std::string_view> KeywordNames();
+inline bool KeywordInCreate(Keyword keyword) { return keyword == Keyword::kLoop || keyword == Keyword::kIf; }
 
 // The statement at a position as the dispatcher copies it.
 struct StatementShape {
@@ -38,6 +45,10 @@ struct AssignmentShape {
   std::string_view index;        // ArgumentString of the target
 };
 AssignmentShape ReadAssignment(std::string_view text, Position p);
+
+// The statement holds a `=` outside quoted text and parentheses: it is written as an assignment,
+// whether or not it fits the assignment's buffer.
+bool WrittenAsAssignment(std::string_view statement);
 
 // The `{` that a `loop` or `if` statement at p opens, and its matching `}`; `open` is the end of the
 // text when the statement has no block.

@@ -120,18 +120,13 @@ void Data(Window* window, std::string_view args) {
   const int32_t rows = ToInt32(RealArg(window, args, 1));
   const int32_t columns = ToInt32(RealArg(window, args, 2));
   const std::string_view name = TextArg(args, 0);
-  if (rows == 0 || columns == 0) {
-    SetError(kErrRange, std::string(name) + " of size " + std::to_string(rows) + std::string(kTimes) +
-                            std::to_string(columns));
+  if (const uint8_t error = DataSizeError(rows, columns)) {
+    SetError(error, std::string(name) + " of size " + std::to_string(rows) + std::string(kTimes) +
+                        std::to_string(columns));
     return;
   }
   const uint32_t r = static_cast<uint32_t>(rows);
   const uint32_t c = static_cast<uint32_t>(columns);
-  if (r > kStoreLimit || c > kStoreLimit || r * c > kStoreLimit) {  // negative sizes land here too
-    SetError(kErrDataSize, std::string(name) + " of size " + std::to_string(rows) + std::string(kTimes) +
-                               std::to_string(columns));
-    return;
-  }
   if (variables.Find(name) >= 0) {
     SetError(kErrNameInUse, std::string(name));
     return;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "array_rules.h"
 #include "arguments.h"
 #include "script_text.h"
 #include "window.h"
@@ -28,8 +29,8 @@ class VariableStore {
   // Addresses inside the variable keep the row-major arithmetic, so a column beyond the shape reaches
   // into the next row as it always has; an address that would reach another variable is refused.
   double* Element(int variable, uint32_t row, uint32_t column) {
-    const uint64_t offset = uint64_t{row} * columns_[variable] + column;
-    if (offset >= uint64_t{rows_[variable]} * columns_[variable]) return nullptr;
+    uint64_t offset = 0;
+    if (!ElementOffset(rows_[variable], columns_[variable], row, column, offset)) return nullptr;
     return &values_[firstSlot_[variable] + offset];
   }
   std::string_view Name(int variable) const;
@@ -60,9 +61,6 @@ extern VariableStore variables;
 // "keys(0,13), size 1×13" (in code page 932): an element that lies outside its variable, for the
 // failure report.
 std::string ElementOutsideDetail(int variable, uint32_t row, uint32_t column);
-
-// An element index: the value truncated toward zero, then taken modulo 65,536 (-1 is 65,535).
-inline uint32_t ElementIndex(double value) { return static_cast<uint32_t>(ToInt32(value)) & 0xFFFF; }
 
 // Assignment statement at p: `name=expression` or `name(row,column)=expression`. 1 when a value was
 // stored, 0 when the statement is no assignment or names no array.

@@ -80,12 +80,12 @@ void CloseFile(Window*, std::string_view) {
 }
 
 constexpr CommandRow kByteFileCommands[] = {
-    {"OpenFileRead", OpenFile<ByteFileMode::kRead>, kRunTime, {1, 1}},
-    {"OpenFileWrite", OpenFile<ByteFileMode::kWrite>, kRunTime, {1, 1}},
-    {"ReadFile", ReadFile, kRunTime | kValueFunction, {1, 1}},
-    {"WriteFile", WriteFile, kRunTime, {2, 2}},
-    {"GetFileLength", GetFileLength, kRunTime | kValueFunction, {1, 1}},
-    {"CloseFile", CloseFile, kRunTime, {0, 0}},
+    {"OpenFileRead", OpenFile<ByteFileMode::kRead>, kRunTime, {1, 1}, "r"},
+    {"OpenFileWrite", OpenFile<ByteFileMode::kWrite>, kRunTime, {1, 1}, "r"},
+    {"ReadFile", ReadFile, kRunTime | kValueFunction, {1, 1}, "n"},
+    {"WriteFile", WriteFile, kRunTime, {2, 2}, "nn"},
+    {"GetFileLength", GetFileLength, kRunTime | kValueFunction, {1, 1}, "r"},
+    {"CloseFile", CloseFile, kRunTime, {0, 0}, ""},
 };
 
 }  // namespace

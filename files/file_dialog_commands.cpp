@@ -94,10 +94,10 @@ void FileNameDialog(Window* window, std::string_view args) {
 constexpr uint8_t kEitherWay = kRunTime | kValueFunction;
 
 constexpr CommandRow kFileDialogCommands[] = {
-    {"OpenFileReadDlg", OpenFileDialog<FileDialogKind::kOpen, ByteFileMode::kRead>, kEitherWay, {1, 1}},
-    {"OpenFileWriteDlg", OpenFileDialog<FileDialogKind::kSave, ByteFileMode::kWrite>, kEitherWay, {1, 1}},
-    {"FileNameDlgR", FileNameDialog<FileDialogKind::kOpen>, kEitherWay, {3, 3}},
-    {"FileNameDlgW", FileNameDialog<FileDialogKind::kSave>, kEitherWay, {3, 3}},
+    {"OpenFileReadDlg", OpenFileDialog<FileDialogKind::kOpen, ByteFileMode::kRead>, kEitherWay, {1, 1}, "r"},
+    {"OpenFileWriteDlg", OpenFileDialog<FileDialogKind::kSave, ByteFileMode::kWrite>, kEitherWay, {1, 1}, "r"},
+    {"FileNameDlgR", FileNameDialog<FileDialogKind::kOpen>, kEitherWay, {3, 3}, "rrn"},
+    {"FileNameDlgW", FileNameDialog<FileDialogKind::kSave>, kEitherWay, {3, 3}, "rrn"},
 };
 
 }  // namespace

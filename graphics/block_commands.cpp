@@ -58,9 +58,9 @@ void ClipBMP(Window* window, std::string_view args) {
 }
 
 const CommandRow kBlockCommands[] = {
-    {"CopyBMP", CopyBMP, kRunTime, {11, 11}},
-    {"ShiftBMPColor", ShiftBMPColor, kRunTime, {9, 9}},
-    {"ClipBMP", ClipBMP, kRunTime, {4, 4}},
+    {"CopyBMP", CopyBMP, kRunTime, {11, 11}, "nnnnnnnnnnn"},
+    {"ShiftBMPColor", ShiftBMPColor, kRunTime, {9, 9}, "nnnnnnnnn"},
+    {"ClipBMP", ClipBMP, kRunTime, {4, 4}, "nnnn"},
 };
 
 }  // namespace

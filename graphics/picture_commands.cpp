@@ -174,11 +174,11 @@ void LoadGrpFile(Window* window, std::string_view args) {
 }
 
 constexpr CommandRow kPictureCommands[] = {
-    {"LoadBMP", LoadBMP, kRunTime, {3, 3}},
-    {"LoadBMPDlg", LoadBMPDlg, kRunTime | kValueFunction, {2, 2}},
-    {"SaveBMP", SaveBMP, kRunTime, {5, 5}},
-    {"SaveBMPDlg", SaveBMPDlg, kRunTime | kValueFunction, {4, 4}},
-    {"LoadGrpFile", LoadGrpFile, kRunTime, {3, 3}},
+    {"LoadBMP", LoadBMP, kRunTime, {3, 3}, "nnr"},
+    {"LoadBMPDlg", LoadBMPDlg, kRunTime | kValueFunction, {2, 2}, "nn"},
+    {"SaveBMP", SaveBMP, kRunTime, {5, 5}, "nnnnr"},
+    {"SaveBMPDlg", SaveBMPDlg, kRunTime | kValueFunction, {4, 4}, "nnnn"},
+    {"LoadGrpFile", LoadGrpFile, kRunTime, {3, 3}, "nnr"},
 };
 
 }  // namespace

@@ -26,9 +26,9 @@ void GetPixel(Window* window, std::string_view args) {
 }
 
 const CommandRow kPixelCommands[] = {
-    {"GetPixelR", GetPixel<qRed>, kRunTime | kValueFunction, {2, 2}},
-    {"GetPixelG", GetPixel<qGreen>, kRunTime | kValueFunction, {2, 2}},
-    {"GetPixelB", GetPixel<qBlue>, kRunTime | kValueFunction, {2, 2}},
+    {"GetPixelR", GetPixel<qRed>, kRunTime | kValueFunction, {2, 2}, "nn"},
+    {"GetPixelG", GetPixel<qGreen>, kRunTime | kValueFunction, {2, 2}, "nn"},
+    {"GetPixelB", GetPixel<qBlue>, kRunTime | kValueFunction, {2, 2}, "nn"},
 };
 
 }  // namespace

@@ -48,11 +48,14 @@ void SetWinColor(Window* window, std::string_view args) {
   screens.windowBackground = WinColorBackground(c[0]);
 }
 
+constexpr ArgumentRange kPaletteEntry[] = {TableColourArgument(0)};  // another entry changes nothing
+constexpr ArgumentRange kWinColor[] = {kWinColorArgument};
+
 const CommandRow kScreenCommands[] = {
-    {"SelectScreen", SelectScreen, kRunTime, {1, 1}},
-    {"SetPal", SetPal, kRunTime, {4, 4}},
-    {"SubScreen", SubScreen, kCreate, {2, 2}},
-    {"SetWinColor", SetWinColor, kCreate, {1, 1}},
+    {"SelectScreen", SelectScreen, kRunTime, {1, 1}, "n"},
+    {"SetPal", SetPal, kRunTime, {4, 4}, "nnnn", kPaletteEntry},
+    {"SubScreen", SubScreen, kCreate, {2, 2}, "nn"},
+    {"SetWinColor", SetWinColor, kCreate, {1, 1}, "n", kWinColor},
 };
 
 }  // namespace

@@ -102,18 +102,26 @@ void ArcCommand(Window* window, std::string_view args) {
   SurfaceChanged(window, PaintArcFigure(*surface, kFigure, box, ArcPoint(box, a[5]), ArcPoint(box, a[4]), style));
 }
 
+constexpr ArgumentRange kBoxColours[] = {LineColourArgument(4), FillColourArgument(5)};
+constexpr ArgumentRange kEightColours[] = {LineColourArgument(6), FillColourArgument(7)};
+constexpr ArgumentRange kFBoxColours[] = {LineColourArgument(8), FillColourArgument(9)};
+constexpr ArgumentRange kLineColour[] = {LineColourArgument(4)};
+constexpr ArgumentRange kPointColour[] = {TableColourArgument(2)};
+constexpr ArgumentRange kFullPaintColour[] = {LineColourArgument(0)};
+constexpr ArgumentRange kArcColour[] = {LineColourArgument(6)};
+
 const CommandRow kShapeCommands[] = {
-    {"Box", BoxFigure<PaintRectangle>, kRunTime, {6, 6}},
-    {"Circle", BoxFigure<PaintEllipse>, kRunTime, {6, 6}},
-    {"RBox", RBox, kRunTime, {8, 8}},
-    {"FBox", PolygonFigure<4>, kRunTime, {10, 10}},
-    {"Triangle", PolygonFigure<3>, kRunTime, {8, 8}},
-    {"Line", Line, kRunTime, {5, 5}},
-    {"Point", Point, kRunTime, {3, 3}},
-    {"FullPaint", FullPaint, kRunTime, {1, 1}},
-    {"Pie", ArcCommand<ArcFigure::kPie>, kRunTime, {8, 8}},
-    {"Chord", ArcCommand<ArcFigure::kChord>, kRunTime, {8, 8}},
-    {"Arc", ArcCommand<ArcFigure::kArc>, kRunTime, {7, 7}},
+    {"Box", BoxFigure<PaintRectangle>, kRunTime, {6, 6}, "nnnnnn", kBoxColours},
+    {"Circle", BoxFigure<PaintEllipse>, kRunTime, {6, 6}, "nnnnnn", kBoxColours},
+    {"RBox", RBox, kRunTime, {8, 8}, "nnnnnnnn", kEightColours},
+    {"FBox", PolygonFigure<4>, kRunTime, {10, 10}, "nnnnnnnnnn", kFBoxColours},
+    {"Triangle", PolygonFigure<3>, kRunTime, {8, 8}, "nnnnnnnn", kEightColours},
+    {"Line", Line, kRunTime, {5, 5}, "nnnnn", kLineColour},
+    {"Point", Point, kRunTime, {3, 3}, "nnn", kPointColour},
+    {"FullPaint", FullPaint, kRunTime, {1, 1}, "n", kFullPaintColour},
+    {"Pie", ArcCommand<ArcFigure::kPie>, kRunTime, {8, 8}, "nnnnnnnn", kEightColours},
+    {"Chord", ArcCommand<ArcFigure::kChord>, kRunTime, {8, 8}, "nnnnnnnn", kEightColours},
+    {"Arc", ArcCommand<ArcFigure::kArc>, kRunTime, {7, 7}, "nnnnnnn", kArcColour},
 };
 
 }  // namespace

@@ -69,12 +69,14 @@ void PrintData(Window* window, std::string_view args) {
   WriteText(window, a, NumberText(value, a[6]));
 }
 
+constexpr ArgumentRange kTextColour[] = {TableColourArgument(5)};
+
 const CommandRow kTextCommands[] = {
-    {"SetFont", SetFont, kRunTime, {2, 2}},
-    {"Print", Print, kRunTime, {7, 7}},
-    {"PrintCode", PrintCode, kRunTime, {7, 7}},
-    {"PrintKJCode", PrintKJCode, kRunTime, {8, 8}},
-    {"PrintData", PrintData, kRunTime, {8, 8}},
+    {"SetFont", SetFont, kRunTime, {2, 2}, "rn"},
+    {"Print", Print, kRunTime, {7, 7}, "nnnnnnr", kTextColour},
+    {"PrintCode", PrintCode, kRunTime, {7, 7}, "nnnnnnn", kTextColour},
+    {"PrintKJCode", PrintKJCode, kRunTime, {8, 8}, "nnnnnnnn", kTextColour},
+    {"PrintData", PrintData, kRunTime, {8, 8}, "nnnnnnnn", kTextColour},
 };
 
 }  // namespace

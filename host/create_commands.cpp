@@ -16,10 +16,13 @@ namespace rokuro {
 
 namespace {
 
+// The main window's timer needs a period of 1 ms or more.
+constexpr ArgumentRange kTimerPeriod[] = {{0, 1, INT32_MAX, kErrTimerPeriod}};
+
 void SetTimer(Window* window, std::string_view args) {
   int32_t period = 0;
   IntArgs(window, args, 0, 0, &period);
-  if (period <= 0) {
+  if (!kTimerPeriod[0].Holds(period)) {
     SetError(kErrTimerPeriod, "period " + std::to_string(period));
     return;
   }
@@ -95,19 +98,19 @@ void PopupMenu(Window*, std::string_view args) { AddMenuItem(TextArg(args, 0), T
 void PopupMenuEX(Window*, std::string_view args) { AddMenuItem(TextArg(args, 0), TextArg(args, 1)); }
 
 const CommandRow kHostCreateCommands[] = {
-    {"Data", Data, kCreate, {3, 3}},
-    {"DataInit", DataInit, kCreate, {2, 2}},
-    {"SetTimer", SetTimer, kCreate, {1, 1}},
-    {"SetWinStyle", SetWinStyle, kCreate, {1, 1}},
-    {"SetWinStyleOption", SetWinStyleOption, kCreate, {3, 3}},
-    {"SetScrollBar", SetScrollBar, kCreate, {2, 2}},
-    {"SetWinSize", CreateSetWinSize, kCreate, {2, 2}},
-    {"SetWinPos", CreateSetWinPos, kCreate, {3, 3}},
-    {"SetCaption", CreateSetCaption, kCreate, {1, 1}},
-    {"Menu", MenuCommand, kCreate, {1, 1}},
-    {"PopupMenu", PopupMenu, kCreate, {1, 1}},
-    {"PopupMenuEX", PopupMenuEX, kCreate, {2, 2}},
-    {"CreateControl", CreateControl, kCreate, {7, 7}},
+    {"Data", Data, kCreate, {3, 3}, "Vnn"},
+    {"DataInit", DataInit, kCreate, {2, 2}, "vn"},
+    {"SetTimer", SetTimer, kCreate, {1, 1}, "n", kTimerPeriod},
+    {"SetWinStyle", SetWinStyle, kCreate, {1, 1}, "n"},
+    {"SetWinStyleOption", SetWinStyleOption, kCreate, {3, 3}, "nnn"},
+    {"SetScrollBar", SetScrollBar, kCreate, {2, 2}, "nn"},
+    {"SetWinSize", CreateSetWinSize, kCreate, {2, 2}, "nn"},
+    {"SetWinPos", CreateSetWinPos, kCreate, {3, 3}, "nnn"},
+    {"SetCaption", CreateSetCaption, kCreate, {1, 1}, "r"},
+    {"Menu", MenuCommand, kCreate, {1, 1}, "t"},
+    {"PopupMenu", PopupMenu, kCreate, {1, 1}, "M"},
+    {"PopupMenuEX", PopupMenuEX, kCreate, {2, 2}, "tM"},
+    {"CreateControl", CreateControl, kCreate, {7, 7}, "ntCnnnn"},
 };
 
 }  // namespace

@@ -113,13 +113,13 @@ void DlgBox(Window* window, std::string_view args) {
 
 
 const CommandRow kDialogCommands[] = {
-    {"SetTimer", DialogSetTimer, kDialogCreate, {1, 1}},
-    {"SetWinColor", DialogSetWinColor, kDialogCreate, {1, 1}},
-    {"SetWinSize", DialogSetWinSize, kDialogCreate, {2, 2}},
-    {"SetWinPos", DialogSetWinPos, kDialogCreate, {3, 3}},
-    {"SetCaption", DialogSetCaption, kDialogCreate, {1, 1}},
-    {"CreateControl", CreateControl, kDialogCreate, {7, 7}},
-    {"DlgBox", DlgBox, kRunTime, {1, 1}},
+    {"SetTimer", DialogSetTimer, kDialogCreate, {1, 1}, "n"},
+    {"SetWinColor", DialogSetWinColor, kDialogCreate, {1, 1}, "n"},
+    {"SetWinSize", DialogSetWinSize, kDialogCreate, {2, 2}, "nn"},
+    {"SetWinPos", DialogSetWinPos, kDialogCreate, {3, 3}, "nnn"},
+    {"SetCaption", DialogSetCaption, kDialogCreate, {1, 1}, "r"},
+    {"CreateControl", CreateControl, kDialogCreate, {7, 7}, "ntCnnnn"},
+    {"DlgBox", DlgBox, kRunTime, {1, 1}, "d"},
 };
 
 }  // namespace

@@ -81,10 +81,10 @@ void SetMenuStyle(Window* window, std::string_view args) {
 }
 
 const CommandRow kWindowCommands[] = {
-    {"SetWinSize", SetWinSize, kRunTime, {2, 2}},
-    {"SetWinPos", SetWinPos, kRunTime, {3, 3}},
-    {"SetCaption", SetCaption, kRunTime, {1, 1}},
-    {"SetMenuStyle", SetMenuStyle, kRunTime, {3, 3}},
+    {"SetWinSize", SetWinSize, kRunTime, {2, 2}, "nn"},
+    {"SetWinPos", SetWinPos, kRunTime, {3, 3}, "nnn"},
+    {"SetCaption", SetCaption, kRunTime, {1, 1}, "r"},
+    {"SetMenuStyle", SetMenuStyle, kRunTime, {3, 3}, "snn"},
 };
 
 }  // namespace

@@ -65,9 +65,11 @@ void Load3DPack(Window* window, std::string_view args) {
 
 namespace {
 
+constexpr ArgumentRange kPackNumber[] = {kPackNumberArgument};
+
 const CommandRow kPackFileCommands[] = {
-    {"Save3DPack", Save3DPack, kRunTime, {1, 1}},
-    {"Load3DPack", Load3DPack, kRunTime, {1, 1}},
+    {"Save3DPack", Save3DPack, kRunTime, {1, 1}, "n", kPackNumber},
+    {"Load3DPack", Load3DPack, kRunTime, {1, 1}, "n", kPackNumber},
 };
 
 }  // namespace

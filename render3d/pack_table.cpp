@@ -12,7 +12,7 @@ namespace rokuro {
 PackTable packs;
 
 Pack* FindPack(int32_t n) {
-  if (n < 0 || n >= kPackCount) return nullptr;
+  if (!kPackNumberArgument.Holds(n)) return nullptr;
   return &packs.pack[n];
 }
 

@@ -6,6 +6,9 @@
 #include <memory>
 #include <span>
 
+#include "engine/command_table.h"
+#include "engine/error_number.h"
+
 namespace rokuro {
 
 inline constexpr int kPackCount = 256;
@@ -42,6 +45,9 @@ struct PackTable {
 };
 
 extern PackTable packs;
+
+// The pack numbers there are: any other is error 40, in every command that takes one.
+inline constexpr ArgumentRange kPackNumberArgument = {0, 0, kPackCount - 1, kErrPackNumber};
 
 // Pack n, or nullptr for a number outside 0..255.
 Pack* FindPack(int32_t n);

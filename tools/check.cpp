@@ -25,11 +25,6 @@ namespace {
 // The run-time's buffers end with a NUL, so they hold one byte less than their size.
 constexpr size_t kStatementCapacity = kStatementSize - 1;
 constexpr size_t kAssignmentCapacity = kAssignmentSize - 1;
-constexpr size_t kTokenCapacity = kTokenSize - 1;
-
-constexpr std::string_view kSpecialCharacters = "{};(),\"=!<>+-*/%";
-
-bool IsSpecial(char c) { return c != 0 && kSpecialCharacters.find(c) != std::string_view::npos; }
 
 // The rules of the text's form: braces, quotes, characters, lengths, calls, CREATE.
 class FormChecker {
@@ -97,7 +92,7 @@ class FormChecker {
     const Position at = ownText.empty() ? statement.at : own;
     // A copy that runs past the section's `}` into the next name is no statement of the body.
     const bool inBody = statement.stop <= section.end;
-    if (inBody && ByteAt(text_, statement.stop) == ';' && IsAssignment(own, statement.stop) &&
+    if (inBody && ByteAt(text_, statement.stop) == ';' && WrittenAsAssignment(ownText) &&
         ownText.size() > kAssignmentCapacity) {
       Report(at, Problem::kAssignmentTooLong, Lengths(ownText.size(), kAssignmentCapacity));
     } else if (copied > kStatementCapacity) {
@@ -106,54 +101,18 @@ class FormChecker {
       Report(at, Problem::kStatementTooLong, std::move(detail));
     }
     // The run-time calls wherever the statement's name is `call`, also in a copy that runs on.
-    if (CommandName(ownText) == "call") CheckCall(own, TextArg(ArgumentString(ownText), 0));
-    if (!inBody) return;
-    CheckTokens(own, statement.stop);
-  }
-
-  // `name=...;` or `name(row,column)=...;`: a `=` outside quoted text and parentheses.
-  bool IsAssignment(Position from, Position to) const {
-    int depth = 0;
-    for (Position p = from; p < to;) {
-      const char c = text_[p];
-      if (c == '"') {
-        p = SkipQuoted(text_, p);
-        continue;
-      }
-      if (c == '(') ++depth;
-      if (c == ')') --depth;
-      if (c == '=' && depth == 0) return true;
-      p = Step(text_, p);
-    }
-    return false;
-  }
-
-  // Names and numbers are the runs of bytes between special characters and quoted texts.
-  void CheckTokens(Position from, Position to) {
-    Position start = 0;
-    size_t length = 0;
-    auto endToken = [&] {
-      if (length > kTokenCapacity) Report(start, Problem::kTokenTooLong, Lengths(length, kTokenCapacity));
-      length = 0;
-    };
-    for (Position p = from; p < to;) {
-      const char c = text_[p];
-      if (c == '"' || IsSpecial(c)) {
-        endToken();
-        p = c == '"' ? SkipQuoted(text_, p) : p + 1;
-        continue;
-      }
-      if (length == 0) start = p;
-      const Position next = std::min(Step(text_, p), to);
-      length += static_cast<size_t>(next - p);
-      p = next;
-    }
-    endToken();
+    if (KeywordOf(CommandName(ownText)) == Keyword::kCall) CheckCall(own, ArgumentString(ownText));
   }
 
   // The section is looked for among the top-level sections: a `Name{` inside quoted text or inside a
   // body, which the run-time's lookup would also stop at, is no section an author meant.
-  void CheckCall(Position at, std::string_view section) {
+  // A name written without quotes names the section "".
+  void CheckCall(Position at, std::string_view args) {
+    if (!args.empty() && args.find('"') == std::string_view::npos) {
+      Report(context_.At(args), Problem::kCallNotQuoted, "call(\"" + Shown(args) + "\")");
+      return;
+    }
+    const std::string_view section = TextArg(args, 0);
     if (sectionNames_.contains(section)) return;
     Report(at, Problem::kMissingSection, '"' + Shown(section) + '"');
   }

@@ -44,6 +44,16 @@ void CheckContext::Report(Position at, Problem problem, std::string detail) {
   findings_.push_back({script_.positions[offset], problem, std::move(detail)});
 }
 
+Position CheckContext::LineStartIn(Position from, Position to) const {
+  const std::vector<SourcePosition>& at = script_.positions;
+  for (Position p = std::max(from, 1); p < to; ++p) {
+    const size_t here = std::min(checked_.Original(p), at.size() - 1);
+    const size_t before = std::min(checked_.Original(p - 1), at.size() - 1);
+    if (at[here].line > at[before].line) return p;
+  }
+  return -1;
+}
+
 void CheckContext::ReportOriginal(size_t offset, Problem problem) {
   findings_.push_back({script_.positions[offset], problem, {}});
 }

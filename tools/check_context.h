@@ -45,6 +45,9 @@ class CheckContext {
   // A finding at an offset of Text(). The same problem at the same place is reported once: a statement
   // reached from several blocks is read more than once.
   void Report(Position at, Problem problem, std::string detail = {});
+  // The first offset in [from, to) that starts a new line of the source (the compacted form ran the
+  // lines together there); -1 when the text from `from` to `to` stood on one line.
+  Position LineStartIn(Position from, Position to) const;
   // A finding at an offset of the run-time form.
   void ReportOriginal(size_t offset, Problem problem);
   // A finding about the whole script, at its first line and column.

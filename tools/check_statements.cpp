@@ -6,93 +6,20 @@
 #include <unordered_map>
 
 #include "argument_pieces.h"
+#include "check_expressions.h"
 #include "check_rules.h"
 #include "engine/argument_text.h"
-#include "engine/error_number.h"
-#include "engine/limits.h"
-#include "engine/system_variable_names.h"
-#include "nearest_name.h"
+#include "engine/array_rules.h"
+#include "engine/expression_text.h"
 
 namespace rokuro {
 
 namespace {
 
-constexpr std::string_view kRunTimeKeywords[] = {"loop", "if", "call", "return", "end"};
-constexpr std::string_view kCreateKeywords[] = {"loop", "if"};
-
-constexpr size_t kTokenCapacity = kTokenSize - 1;  // the evaluator's token buffer ends with a NUL
-
-// The counts of the keywords' own arguments.
+// The keywords' own arguments, described as a command's row would describe them.
+constexpr CommandRow kLoopRow = {"loop", nullptr, kRunTime, {1, 1}, "n"};
 constexpr ArgumentCount kOneArgument = {1, 1};
 constexpr ArgumentCount kNoArguments = {0, 0};
-
-bool IsOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '%'; }
-
-// As the evaluator reads a token: a decimal number from its start (blanks, digits, a fraction; the
-// exponent cannot make a number of 0 anything else) that is not 0. Anything else is a name.
-bool ReadsAsNumber(std::string_view token) {
-  size_t i = token.find_first_not_of(" \t\n\v\f\r");
-  if (i == std::string_view::npos) return false;
-  bool nonZero = false;
-  auto digits = [&] {
-    for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) nonZero |= token[i] != '0';
-  };
-  digits();
-  if (i < token.size() && token[i] == '.') {
-    ++i;
-    digits();
-  }
-  return nonZero;
-}
-
-
-// The comparison of a condition as the run-time finds it: the first place where ==, !=, >=, <=, > or
-// < stands, quotes and parentheses not looked at.
-struct Comparison {
-  size_t at = std::string_view::npos;
-  size_t width = 0;
-};
-Comparison FindComparison(std::string_view condition) {
-  for (size_t at = 0; at < condition.size(); ++at) {
-    const char a = condition[at];
-    const char b = at + 1 < condition.size() ? condition[at + 1] : 0;
-    if (b == '=' && (a == '=' || a == '!' || a == '>' || a == '<')) return {at, 2};
-    if (a == '>' || a == '<') return {at, 1};
-  }
-  return {};
-}
-
-// True when the byte at `at` stands inside quoted text or inside parentheses.
-bool Enclosed(std::string_view text, size_t at) {
-  int depth = 0;
-  for (size_t i = 0; i < at; ++i) {
-    const char c = text[i];
-    if (c == '"') {
-      const size_t close = text.find('"', i + 1);
-      if (close == std::string_view::npos || close >= at) return true;
-      i = close;
-      continue;
-    }
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
-  }
-  return depth > 0;
-}
-
-std::string Arguments(size_t n) { return n == 1 ? "1 argument" : std::to_string(n) + " arguments"; }
-
-// "Box takes 6 arguments, not 3"
-std::string CountDetail(std::string_view name, ArgumentCount count, size_t given) {
-  std::string wanted;
-  if (count.least == count.most) {
-    wanted = count.least == 0 ? "no arguments" : Arguments(count.least);
-  } else if (count.most == kAnyArgumentCount) {
-    wanted = "at least " + Arguments(count.least);
-  } else {
-    wanted = std::to_string(count.least) + " to " + Arguments(count.most);
-  }
-  return Shown(name) + " takes " + wanted + ", not " + std::to_string(given);
-}
 
 // The places a name may be used in, as an author calls them.
 std::string PlacesText(uint8_t places) {
@@ -112,14 +39,46 @@ std::string_view PlaceText(uint8_t place) {
   return place == kCreate ? "CREATE" : place == kDialogCreate ? "a dialog box's CREATE" : "a run-time section";
 }
 
+// The `)` that closes the `(` at `open`, quoted text skipped; npos when it does not close.
+size_t ClosingParenthesis(std::string_view text, size_t open) {
+  int depth = 0;
+  for (size_t i = open; i < text.size();) {
+    const char c = text[i];
+    if (c == '"') {
+      i = static_cast<size_t>(SkipQuoted(text, static_cast<Position>(i)));
+      continue;
+    }
+    if (c == '(') ++depth;
+    if (c == ')' && --depth == 0) return i;
+    ++i;
+  }
+  return std::string_view::npos;
+}
+
+// A comparison sign outside quoted text: `x==1;` compares where a statement stands.
+bool HoldsComparison(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') {
+      const size_t close = text.find('"', i + 1);
+      if (close == std::string_view::npos) return false;
+      i = close;
+      continue;
+    }
+    const char next = i + 1 < text.size() ? text[i + 1] : 0;
+    if (text[i] == '<' || text[i] == '>' || (next == '=' && (text[i] == '=' || text[i] == '!'))) return true;
+  }
+  return false;
+}
+
 class StatementChecker {
  public:
   StatementChecker(CheckContext& context, const ScriptInventory& inventory, const CommandIndex& commands)
-      : context_(context), inventory_(inventory), commands_(commands) {}
+      : context_(context), inventory_(inventory), commands_(commands), expressions_(context, inventory, commands) {}
 
   void Run() {
     for (const InventorySection& section : inventory_.sections) {
       section_ = &section;
+      expressions_.InMainCreate(section.mainCreate ? &assignedInCreate_ : nullptr);
       for (const InventoryStatement& statement : section.statements) Statement(statement);
     }
   }
@@ -128,10 +87,11 @@ class StatementChecker {
   void Statement(const InventoryStatement& statement) {
     const StatementShape& shape = statement.shape;
     const bool balanced = Parentheses(shape);
+    expressions_.QuietParentheses(!balanced);
     switch (statement.kind) {
       case StatementKind::kEmpty:
       case StatementKind::kUncertain: break;
-      case StatementKind::kCommand: Command(shape); break;
+      case StatementKind::kCommand: Command(shape, balanced); break;
       case StatementKind::kBlock: Block(shape, balanced); break;
       case StatementKind::kKeyword: KeywordStatement(shape); break;
       case StatementKind::kKeywordInCreate:
@@ -142,9 +102,6 @@ class StatementChecker {
       case StatementKind::kAssignment: Assignment(statement.assignment, shape); break;
       case StatementKind::kNothing: Nothing(shape); break;
     }
-    const bool namesSomething = statement.kind != StatementKind::kAssignment && statement.kind != StatementKind::kBlock;
-    if (namesSomething && shape.name == "Data") Data(shape);
-    if (namesSomething && shape.name == "DataInit") DataInit(shape);
     if (section_->mainCreate && statement.kind == StatementKind::kAssignment && !statement.assignment.element) {
       assignedInCreate_.insert(statement.assignment.name);
     }
@@ -175,10 +132,24 @@ class StatementChecker {
     return false;
   }
 
-  void Command(const StatementShape& shape) {
+  // A statement that runs on after its arguments' `)`: the `;` between two statements is missing,
+  // and the arguments read are those of both.
+  bool RunsOn(const StatementShape& shape, bool balanced) {
+    const size_t open = shape.text.find('(');
+    if (!balanced || open == std::string_view::npos) return false;
+    const size_t close = ClosingParenthesis(shape.text, open);
+    if (close == std::string_view::npos || close + 1 >= shape.text.size()) return false;
+    const std::string_view rest = shape.text.substr(close + 1);
+    context_.Report(shape.at + static_cast<Position>(close + 1), Problem::kMissingSemicolonBefore,
+                    Shown(CommandName(rest)));
+    return true;
+  }
+
+  void Command(const StatementShape& shape, bool balanced) {
+    if (RunsOn(shape, balanced)) return;
     const CommandRow* row = commands_.Find(shape.name, section_->place);
-    CountArguments(shape.at, shape.name, shape.args, row->arguments);
-    ArgumentsOf(shape.args);
+    expressions_.Arguments(shape.name, row, shape.args, shape.at);
+    if (row->kinds) Names(*row, shape);
   }
 
   // loop(count){ and if(condition){: the `{` right after the `)`. Text between them belongs to the
@@ -194,46 +165,53 @@ class StatementChecker {
       }
     }
     if (shape.keyword == Keyword::kLoop) {
-      CountArguments(shape.at, shape.name, shape.args, kOneArgument);
-      ArgumentsOf(shape.args);
+      expressions_.Arguments(shape.name, &kLoopRow, shape.args, shape.at);
     } else {
-      Condition(shape);
+      expressions_.Condition(shape.args, shape.at);
     }
-  }
-
-  void Condition(const StatementShape& shape) {
-    const std::string_view condition = shape.args;
-    const Comparison comparison = FindComparison(condition);
-    if (comparison.width == 0) {
-      const bool equals = condition.find('=') != std::string_view::npos;
-      context_.Report(shape.at, Problem::kNoComparison,
-                      equals ? "'=' alone does not compare, write '=='" : "write one of == != < > <= >=");
-      return;
-    }
-    const Position at = context_.At(condition) + static_cast<Position>(comparison.at);
-    if (Enclosed(condition, comparison.at)) {
-      context_.Report(at, Problem::kComparisonEnclosed);
-      return;
-    }
-    Expression(condition.substr(0, comparison.at));
-    Expression(condition.substr(comparison.at + comparison.width));
   }
 
   void KeywordStatement(const StatementShape& shape) {
-    CountArguments(shape.at, shape.name, shape.args, shape.keyword == Keyword::kCall ? kOneArgument : kNoArguments);
+    const bool call = shape.keyword == Keyword::kCall;
+    const std::vector<std::string_view> pieces = AuthorPieces(shape.args);
+    const ArgumentCount count = call ? kOneArgument : kNoArguments;
+    if (pieces.size() < count.least || pieces.size() > count.most) {
+      const Position at = pieces.size() > count.most ? context_.At(pieces[count.most]) : shape.at;
+      context_.Report(at, Problem::kArgumentCount, CountDetail(shape.name, count, pieces.size()));
+    }
   }
 
   void Assignment(const AssignmentShape& assignment, const StatementShape& shape) {
-    Expression(assignment.expression);
+    if (assignment.target.find_first_of("=<>!") != std::string_view::npos) {
+      MisreadAssignment(assignment, shape);
+      return;
+    }
+    expressions_.Expression(assignment.expression);
     if (!assignment.element) return;
     if (!inventory_.variables.contains(assignment.name)) {
       context_.Report(shape.at, Problem::kUndeclaredArray, Shown(assignment.name));
     }
-    ArgumentsOf(assignment.index);
+    expressions_.ElementIndexes(assignment.name, assignment.index, shape.at);
+  }
+
+  // The assignment splits at its last `=`, so `x==1` assigns to `x=`, and `x=1` and `y=2` run
+  // together assign to `x=1y`.
+  void MisreadAssignment(const AssignmentShape& assignment, const StatementShape& shape) {
+    const std::string_view statement = shape.text;
+    if (HoldsComparison(statement) || assignment.target.back() == '=') {
+      context_.Report(shape.at, Problem::kComparisonAsStatement);
+      return;
+    }
+    const Position first = shape.at + static_cast<Position>(assignment.target.find('='));
+    if (const Position next = context_.LineStartIn(first, shape.stop); next >= 0) {
+      context_.Report(next, Problem::kMissingSemicolonBefore, Shown(CommandName(context_.Text().substr(next, shape.stop - next))));
+      return;
+    }
+    context_.Report(first, Problem::kTwoAssignments);
   }
 
   // No command, keyword or assignment of this place: a command of another place, a value function,
-  // or a name the run-time does not know.
+  // two statements run together, or a name the run-time does not know.
   void Nothing(const StatementShape& shape) {
     const uint8_t places = commands_.Places(shape.name);
     if (places & (kRunTime | kCreate | kDialogCreate)) {
@@ -242,21 +220,51 @@ class StatementChecker {
                           "; it belongs in " + PlacesText(places));
     } else if (places & kValueFunction) {
       context_.Report(shape.at, Problem::kValueFunctionAsStatement, Shown(shape.name));
+    } else if (const Position next = RunTogether(shape); next >= 0) {
+      context_.Report(next, Problem::kMissingSemicolonBefore, Shown(CommandName(context_.Text().substr(next, shape.stop - next))));
     } else {
       context_.Report(shape.at, Problem::kUnknownCommand, Shown(shape.name) + Hint(shape.name, StatementNames()));
     }
   }
 
-  void Data(const StatementShape& shape) {
-    const std::string_view name = TextArg(shape.args, 0);
+  // `end` and `call("X")` on two lines without `;` between them read as one name: the start of the
+  // second line when what stands before it is a keyword or a command.
+  Position RunTogether(const StatementShape& shape) {
+    const Position end = shape.at + static_cast<Position>(shape.name.size());
+    const Position next = context_.LineStartIn(shape.at + 1, end);
+    if (next < 0) return -1;
+    const std::string_view before = context_.Text().substr(shape.at, next - shape.at);
+    return KeywordOf(before) != Keyword::kNone || commands_.Places(before) != 0 ? next : -1;
+  }
+
+  // What the arguments that name things say: Data declares, DataInit needs a variable.
+  void Names(const CommandRow& row, const StatementShape& shape) {
+    const std::string_view kinds = row.kinds;
+    for (size_t n = 0; n < kinds.size(); ++n) {
+      if (kinds[n] == 'V') Declaration(shape, static_cast<int>(n));
+      if (kinds[n] == 'v') InitialValue(shape, static_cast<int>(n));
+    }
+  }
+
+  void Declaration(const StatementShape& shape, int n) {
+    const std::string_view name = TextArg(shape.args, n);
+    const std::optional<double> rows = ConstantValue(ArgumentPiece(shape.args, n + 1));
+    const std::optional<double> columns = ConstantValue(ArgumentPiece(shape.args, n + 2));
+    if (rows && columns) {
+      if (const uint8_t error = DataSizeError(ToInt32(*rows), ToInt32(*columns))) {
+        context_.Report(shape.at, Problem::kOutOfRange,
+                        Shown(shape.name) + " declares 1 to 65535 elements, not " + std::to_string(ToInt32(*rows)) +
+                            " x " + std::to_string(ToInt32(*columns)) + " (error " + std::to_string(error) + ")");
+      }
+    }
     if (name.empty() || !section_->mainCreate) return;
     // Data refuses a name that any variable has, declared or assigned before it.
     if (!assignedInCreate_.insert(name).second) context_.Report(shape.at, Problem::kDuplicateData, Shown(name));
   }
 
-  void DataInit(const StatementShape& shape) {
-    const std::string_view name = TextArg(shape.args, 0);
-    if (name.empty()) return;
+  void InitialValue(const StatementShape& shape, int n) {
+    const std::string_view name = TextArg(shape.args, n);
+    if (name.empty() || !inventory_.namesKnown) return;
     if (!inventory_.variables.contains(name)) {
       context_.Report(shape.at, Problem::kDataInitUndefined, Shown(name));
     } else if (section_->mainCreate && !assignedInCreate_.contains(name)) {
@@ -264,120 +272,8 @@ class StatementChecker {
     }
   }
 
-  void CountArguments(Position at, std::string_view name, std::string_view args, ArgumentCount count) {
-    if (!count.Known()) return;
-    const std::vector<std::string_view> pieces = AuthorPieces(args);
-    const size_t given = pieces.size();
-    if (given < count.least) {
-      context_.Report(at, Problem::kArgumentCount, CountDetail(name, count, given));
-    } else if (count.most != kAnyArgumentCount && given > count.most) {
-      context_.Report(context_.At(pieces[count.most]), Problem::kArgumentCount, CountDetail(name, count, given));
-    }
-  }
-
-  // The arguments of a command, value function or element: each piece that is no quoted text is
-  // read as an expression, and quoted text must not move the pieces after it.
-  void ArgumentsOf(std::string_view args) {
-    if (args.empty()) return;
-    if (const std::optional<size_t> quote = QuoteThatMovesArguments(args)) {
-      context_.Report(context_.At(args) + static_cast<Position>(*quote), Problem::kQuoteMovesArguments);
-    }
-    for (const std::string_view piece : AuthorPieces(args)) {
-      if (!piece.empty() && piece.front() != '"') Expression(piece);
-    }
-  }
-
-  // The evaluator's scan: operators and the end close a token, `(` and `)` only change the depth (so
-  // a token goes on after them), and a byte followed by `(` ends a name that is called or indexed,
-  // whose argument text runs to the matching `)`; the call then reads as the token `1`. Reading ends
-  // where the evaluator's would: a token or the operand list too long, an argument text that does
-  // not close (its parenthesis is reported with the statement).
-  void Expression(std::string_view expression) {
-    std::string token;
-    Position tokenAt = -1;
-    int operands = 0;
-    for (size_t p = 0;;) {
-      const char c = p < expression.size() ? expression[p] : 0;
-      if (IsOperator(c) || c == 0) {
-        Token(token, tokenAt);
-        if (c == 0 || ++operands >= kOperandListSize) return;
-        token.clear();
-        tokenAt = -1;
-        ++p;
-      } else if (c == '(') {
-        ++p;
-      } else if (p + 1 < expression.size() && expression[p + 1] == '(') {
-        if (token.size() == kTokenCapacity) return;
-        if (tokenAt < 0) tokenAt = context_.At(expression) + static_cast<Position>(p);
-        token += c;
-        std::string_view argument;
-        size_t after = 0;
-        if (CallArgumentText(expression, p + 1, argument, after) == kErrMalformed) return;
-        Call(token, tokenAt, argument);
-        if (++operands >= kOperandListSize) return;
-        token.assign(1, '1');
-        tokenAt = -1;
-        p = after;
-      } else if (c == ')') {
-        ++p;
-      } else {
-        if (token.size() == kTokenCapacity) return;
-        if (tokenAt < 0) tokenAt = context_.At(expression) + static_cast<Position>(p);
-        token += c;
-        ++p;
-      }
-    }
-  }
-
-  // A token is a system variable, the number 0, a number, or a variable's name.
-  void Token(const std::string& token, Position at) {
-    if (token.empty() || token == "0" || SystemVariableNamed(token) != SystemVariable::kNone) return;
-    if (ReadsAsNumber(token)) return;
-    Read(token, at);
-  }
-
-  // name(argument): an element of a variable of that name, else a value function.
-  void Call(const std::string& name, Position at, std::string_view argument) {
-    if (inventory_.variables.contains(name) || commands_.Empty()) {
-      ArgumentsOf(argument);
-      return;
-    }
-    if (const CommandRow* row = commands_.Find(name, kValueFunction)) {
-      CountArguments(at, name, argument, row->arguments);
-    } else if (commands_.Places(name) != 0) {
-      context_.Report(at, Problem::kUnknownFunction, Shown(name) + " is a command, which gives no value");
-    } else {
-      context_.Report(at, Problem::kUnknownFunction, Shown(name) + Hint(name, commands_.Names(kValueFunction)));
-    }
-    ArgumentsOf(argument);
-  }
-
-  // Names the host stands in for count as assigned: controls (a text argument naming one is its
-  // text) and FILE_NAME.
-  bool Defined(std::string_view name) const {
-    return inventory_.variables.contains(name) || inventory_.controls.contains(name) || name == "FILE_NAME";
-  }
-
-  // A variable read: nothing assigns it, or CREATE reads it before anything can have.
-  void Read(const std::string& name, Position at) {
-    if (!Defined(name)) {
-      if (unassignedReported_.insert(name).second) context_.Report(at, Problem::kUndefinedVariable, Shown(name));
-      return;
-    }
-    if (section_->mainCreate && inventory_.variables.contains(name) && !assignedInCreate_.contains(name) &&
-        earlyReported_.insert(name).second) {
-      context_.Report(at, Problem::kReadBeforeAssigned, Shown(name));
-    }
-  }
-
-  // " (did you mean Box?)", or nothing when no known name is near. Each name is looked up once.
   std::string Hint(std::string_view name, std::span<const std::string_view> candidates) {
-    const auto [cached, added] = hints_.try_emplace(std::string(name));
-    if (added) {
-      const std::string_view nearest = NearestName(name, candidates);
-      if (!nearest.empty()) cached->second = " (did you mean " + std::string(nearest) + "?)";
-    }
-    return cached->second;
+    return expressions_.Hint(name, candidates);
   }
 
   // The commands and keywords of the current section's place.
@@ -386,10 +282,8 @@ class StatementChecker {
     if (names.empty()) {
       const std::span<const std::string_view> commands = commands_.Names(section_->place);
       names.assign(commands.begin(), commands.end());
-      if (section_->place == kRunTime) {
-        names.insert(names.end(), std::begin(kRunTimeKeywords), std::end(kRunTimeKeywords));
-      } else {
-        names.insert(names.end(), std::begin(kCreateKeywords), std::end(kCreateKeywords));
+      for (const std::string_view keyword : KeywordNames()) {
+        if (section_->place == kRunTime || KeywordInCreate(KeywordOf(keyword))) names.push_back(keyword);
       }
     }
     return names;
@@ -398,10 +292,9 @@ class StatementChecker {
   CheckContext& context_;
   const ScriptInventory& inventory_;
   const CommandIndex& commands_;
+  ExpressionChecker expressions_;
   const InventorySection* section_ = nullptr;
   NameSet assignedInCreate_;  // what the main CREATE has assigned or declared so far, in text order
-  std::unordered_set<std::string> unassignedReported_, earlyReported_;
-  std::unordered_map<std::string, std::string> hints_;
   std::unordered_map<uint8_t, std::vector<std::string_view>> statementNames_;
 };
 

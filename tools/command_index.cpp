@@ -15,6 +15,7 @@ CommandIndex::CommandIndex(std::span<const CommandRow> rows) {
   for (const CommandRow& row : rows) {
     if (row.name == nullptr) continue;
     rows_[row.name].push_back(&row);
+    described_ |= row.kinds != nullptr;
     for (const uint8_t place : kPlaces) {
       if (row.places & place) names_[place].push_back(row.name);
     }
@@ -33,6 +34,11 @@ const CommandRow* CommandIndex::Find(std::string_view name, uint8_t place) const
     if ((*row)->places & place) return *row;
   }
   return nullptr;
+}
+
+const CommandRow* CommandIndex::AnyRow(std::string_view name) const {
+  const auto found = rows_.find(name);
+  return found == rows_.end() ? nullptr : found->second.back();
 }
 
 uint8_t CommandIndex::Places(std::string_view name) const {

@@ -17,9 +17,13 @@ class CommandIndex {
   explicit CommandIndex(std::span<const CommandRow> rows);
 
   bool Empty() const { return rows_.empty(); }
+  // Some row says what its arguments are (ArgumentKinds), so the commands that give names are known.
+  bool GivesNames() const { return described_; }
   // The row of the name that the run-time's table for `place` (a CommandPlace bit) holds; nullptr when
   // the name cannot be used there.
   const CommandRow* Find(std::string_view name, uint8_t place) const;
+  // The row registered last for the name, in whatever place; nullptr for a name the run-time does not know.
+  const CommandRow* AnyRow(std::string_view name) const;
   // Every place the name may be used in; 0 for a name the run-time does not know.
   uint8_t Places(std::string_view name) const;
   // The names usable in `place`, for hints.
@@ -28,6 +32,7 @@ class CommandIndex {
  private:
   std::unordered_map<std::string_view, std::vector<const CommandRow*>> rows_;
   std::unordered_map<uint8_t, std::vector<std::string_view>> names_;
+  bool described_ = false;
 };
 
 }  // namespace rokuro

@@ -16,9 +16,13 @@ std::string_view Headline(Problem problem) {
     case Problem::kStatementTooLong: return "statement too long";
     case Problem::kAssignmentTooLong: return "assignment too long";
     case Problem::kTokenTooLong: return "name or number too long";
+    case Problem::kArgumentTextTooLong: return "text in parentheses too long";
+    case Problem::kTooManyOperands: return "expression too long: more operands than the evaluator holds";
+    case Problem::kPieceTooLong: return "argument too long";
     case Problem::kMissingSection: return "call of a section that does not exist";
     case Problem::kNoCreateSection: return "no CREATE section";
     case Problem::kMissingSemicolon: return "';' missing before '}': the statement runs on past the end of its block";
+    case Problem::kMissingSemicolonBefore: return "missing ';' before";
     case Problem::kBraceWithoutBlock: return "'{' after a statement that is no loop(...) or if(...)";
     case Problem::kUnknownCommand: return "unknown command";
     case Problem::kValueFunctionAsStatement: return "a value function gives a value and cannot stand as a statement";
@@ -27,12 +31,31 @@ std::string_view Headline(Problem problem) {
     case Problem::kUnknownFunction: return "unknown value function or array";
     case Problem::kUnclosedParenthesis: return "'(' is never closed";
     case Problem::kUnmatchedParenthesis: return "')' has no matching '('";
+    case Problem::kUnpairedParentheses: return "parentheses do not pair up in this expression";
     case Problem::kNoBlock: return "missing '{'";
     case Problem::kNoComparison: return "the condition compares nothing";
     case Problem::kComparisonEnclosed:
       return "the condition is split at its first comparison sign, which stands inside quoted text or parentheses";
     case Problem::kQuoteMovesArguments:
       return "',' or parenthesis inside quoted text: the run-time reads the arguments after it from the wrong place";
+    case Problem::kTextAsNumber:
+      return "quoted text is no number: variables and number arguments hold numbers only";
+    case Problem::kNoSuchOperator: return "the language has no such operator";
+    case Problem::kComparisonAsStatement: return "a comparison is no statement; compare inside if(...)";
+    case Problem::kTwoAssignments: return "two '=' in one statement: each assignment is a statement of its own";
+    case Problem::kTextNotQuoted: return "text arguments are quoted";
+    case Problem::kCallNotQuoted: return "section names are quoted";
+    case Problem::kEmptyArgument: return "empty argument: it reads as 0";
+    case Problem::kOutOfRange: return "argument out of range";
+    case Problem::kColourOutsideTable: return "colour outside the table: nothing is drawn";
+    case Problem::kNoSuchControl: return "no CreateControl gives a control this name";
+    case Problem::kNoSuchWaveBuffer: return "no WaveBuf gives a wave buffer this name";
+    case Problem::kNoSuchDialog: return "no section belongs to this dialog box";
+    case Problem::kNoSuchMenuItem: return "no menu item runs this section";
+    case Problem::kMenuItemWithoutSection: return "the menu item's section does not exist";
+    case Problem::kElementOutOfRange: return "element outside its array";
+    case Problem::kEndlessCall: return "the section calls itself on every path: the run stops after 128 blocks";
+    case Problem::kCounterChangedByCall: return "the called section assigns the counter of the loop around the call";
     case Problem::kUndeclaredArray: return "element of an array that no Data declares";
     case Problem::kDataInitUndefined: return "DataInit of a variable that nothing declares or assigns";
     case Problem::kDuplicateData: return "Data declares a name that already exists";
@@ -48,8 +71,10 @@ std::string_view Headline(Problem problem) {
 
 bool IsError(Problem problem) {
   switch (problem) {
-    case Problem::kTokenTooLong:
-    case Problem::kUndefinedVariable:
+    case Problem::kEmptyArgument:
+    case Problem::kColourOutsideTable:
+    case Problem::kMenuItemWithoutSection:
+    case Problem::kCounterChangedByCall:
     case Problem::kReadBeforeAssigned:
     case Problem::kUnreachableSection:
     case Problem::kDuplicateSection: return false;
@@ -59,7 +84,9 @@ bool IsError(Problem problem) {
 
 std::string Message(const Finding& finding) {
   std::string message(Headline(finding.problem));
-  if (!finding.detail.empty()) message += ": " + finding.detail;
+  // "missing ';' before Line" reads on into its detail.
+  const bool runsOn = finding.problem == Problem::kMissingSemicolonBefore;
+  if (!finding.detail.empty()) message += (runsOn ? " " : ": ") + finding.detail;
   return message;
 }
 

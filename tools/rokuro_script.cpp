@@ -15,7 +15,8 @@ namespace {
 constexpr Subcommand kSubcommands[] = {
     {"compact", "compact FILE", "write the run-time form of FILE to standard output", CompactCommand},
     {"check", "check FILE", "report what the run-time form of FILE would get wrong", CheckCommand},
-    {"run", "run FILE [options]", "run FILE in the run-time (--trace, --screenshot PNG, --quit-after MS, --dump-vars)",
+    {"run", "run FILE [options]", "check FILE, then run it in the run-time unless it has errors (--no-check, --trace, "
+     "--screenshot PNG, --quit-after MS, --dump-vars)",
      RunCommand},
     {"pack", "pack FILE -o PROGRAM", "write PROGRAM, one executable file that runs FILE", PackCommand},
 };

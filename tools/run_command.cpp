@@ -5,29 +5,37 @@
 #include <string>
 #include <vector>
 
+#include "check.h"
 #include "command_support.h"
 #include "compact.h"
 #include "host/display.h"
 #include "host/runtime.h"
+#include "runtime_commands.h"
 #include "subcommand.h"
 
 namespace rokuro {
 
 namespace {
 
-constexpr std::string_view kRunUsage = "run FILE [--trace] [--screenshot PNG] [--quit-after MS] [--dump-vars] [-- ARGUMENTS...]";
+constexpr std::string_view kRunUsage =
+    "run FILE [--no-check] [--trace] [--screenshot PNG] [--quit-after MS] [--dump-vars] [-- ARGUMENTS...]";
 
 }  // namespace
 
-// The script's command line, which FILE_NAME starts from, is FILE and the arguments after `--`.
+// The script's command line, which FILE_NAME starts from, is FILE and the arguments after `--`. The
+// script is checked first: a script with errors is not run (its findings are printed), unless
+// --no-check asks to run it all the same; warnings are printed and the script runs.
 int RunCommand(Arguments arguments) {
   std::string path;
   std::string commandLine;
+  bool check = true;
   RunOptions options;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const bool hasValue = i + 1 < arguments.size();
-    if (argument == "--trace") {
+    if (argument == "--no-check") {
+      check = false;
+    } else if (argument == "--trace") {
       options.trace = true;
     } else if (argument == "--dump-vars") {
       options.dumpVars = true;
@@ -46,8 +54,14 @@ int RunCommand(Arguments arguments) {
   }
   if (path.empty()) return UsageError(kRunUsage);
 
-  const std::optional<CompactScript> script = ReadScriptToRunOrReport(kProgram, path);
-  if (!script) return kExitFailure;
+  // Read as ReadScriptToRunOrReport reads a script to run, with the check between reading and compacting.
+  const std::optional<SourceFile> source = ReadSourceOrReport(kProgram, path);
+  if (!source) return kExitFailure;
+  if (check && ReportFindings(path, Check(*source, RuntimeCommandRows()))) {
+    Fail(kProgram, path + " has errors; it was not run (--no-check runs it all the same)");
+    return kExitFindings;
+  }
+  const std::optional<CompactScript> script = Compact(source->text);
   if (!HasDisplay()) {
     std::fprintf(stderr, "%s\n", NoDisplayLine(std::string(kProgram)).c_str());
     return kExitFailure;

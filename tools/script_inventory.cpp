@@ -1,27 +1,16 @@
 // One walk over every section's statements, then the names, places and kinds that the rules need.
 #include "script_inventory.h"
 
+#include <algorithm>
+
 #include "engine/argument_text.h"
+#include "engine/array_rules.h"
+#include "engine/event_names.h"
+#include "engine/expression_text.h"
 
 namespace rokuro {
 
 namespace {
-
-// The sections the host runs for the main window's events (host/event_dispatch.cpp, client_area.cpp).
-constexpr std::string_view kMainEvents[] = {
-    "CREATE",      "INIT",          "PAINT",       "SIZE",        "MOVE",          "SETFOCUS",
-    "KILLFOCUS",   "CLOSE",         "KEYDOWN",     "KEYUP",       "CHARDOWN",      "TIMER",
-    "MOUSEMOVE",   "LBUTTONDOWN",   "LBUTTONUP",   "LBUTTONDBLCLK", "RBUTTONDOWN", "RBUTTONUP",
-    "RBUTTONDBLCLK", "MBUTTONDOWN", "MBUTTONUP",   "MBUTTONDBLCLK", "HSCROLLBAR",  "VSCROLLBAR",
-};
-
-// A dialog box raises the same events except the window's own scroll bars (host/dialog_box.cpp).
-constexpr std::string_view kDialogEvents[] = {
-    "CREATE",      "INIT",          "PAINT",       "SIZE",        "MOVE",          "SETFOCUS",
-    "KILLFOCUS",   "CLOSE",         "KEYDOWN",     "KEYUP",       "CHARDOWN",      "TIMER",
-    "MOUSEMOVE",   "LBUTTONDOWN",   "LBUTTONUP",   "LBUTTONDBLCLK", "RBUTTONDOWN", "RBUTTONUP",
-    "RBUTTONDBLCLK", "MBUTTONDOWN", "MBUTTONUP",   "MBUTTONDBLCLK",
-};
 
 // A `}` inside the statement's text, outside quoted text: the statement runs on past the end of its
 // block, which happens when the `;` before that `}` is missing. -1 when there is none.
@@ -34,41 +23,21 @@ Position SwallowedBrace(std::string_view text, const StatementShape& shape) {
   return -1;
 }
 
-// A `=` outside quoted text and parentheses: what the author means as an assignment.
-bool HasAssignmentSign(const StatementShape& shape) {
-  int depth = 0;
-  for (size_t i = 0; i < shape.text.size(); ++i) {
-    const char c = shape.text[i];
-    if (c == '"') {
-      const size_t close = shape.text.find('"', i + 1);
-      if (close == std::string_view::npos) return false;
-      i = close;
-      continue;
-    }
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
-    if (c == '=' && depth == 0) return true;
-  }
-  return false;
-}
-
 StatementKind Classify(std::string_view text, const StatementShape& shape, uint8_t place,
                        const CommandIndex& commands, AssignmentShape& assignment) {
   if (shape.name.empty()) return StatementKind::kEmpty;
   // Commands are looked for before keywords and assignments.
   if (commands.Find(shape.name, place)) return StatementKind::kCommand;
-  switch (shape.keyword) {
-    case Keyword::kLoop:
-    case Keyword::kIf: return StatementKind::kBlock;
-    case Keyword::kCall:
-    case Keyword::kReturn:
-    case Keyword::kEnd: return place == kRunTime ? StatementKind::kKeyword : StatementKind::kKeywordInCreate;
-    case Keyword::kNone: break;
+  if (shape.keyword != Keyword::kNone) {
+    if (KeywordInCreate(shape.keyword)) return StatementKind::kBlock;
+    return place == kRunTime ? StatementKind::kKeyword : StatementKind::kKeywordInCreate;
   }
   assignment = ReadAssignment(text, shape.at);
   // Too long for the assignment's buffer: an assignment is reported as such, anything else is still
   // no command of this place.
-  if (assignment.tooLong) return commands.Empty() || HasAssignmentSign(shape) ? StatementKind::kEmpty : StatementKind::kNothing;
+  if (assignment.tooLong) {
+    return commands.Empty() || WrittenAsAssignment(shape.text) ? StatementKind::kEmpty : StatementKind::kNothing;
+  }
   if (assignment.isAssignment) {
     // `Name(a=1)` is an element assignment only when no command has that name.
     return commands.Empty() && assignment.element ? StatementKind::kUncertain : StatementKind::kAssignment;
@@ -76,18 +45,50 @@ StatementKind Classify(std::string_view text, const StatementShape& shape, uint8
   return commands.Empty() ? StatementKind::kUncertain : StatementKind::kNothing;
 }
 
-bool Names(const InventoryStatement& statement, std::string_view command) {
-  return statement.shape.name == command && statement.kind != StatementKind::kAssignment;
-}
-
 void Insert(NameSet& names, std::string_view name) {
   if (!name.empty()) names.insert(name);
+}
+
+// Blocks open around each statement of a section, counted over its braces in one pass.
+void CountDepths(std::string_view text, const ScriptSection& section, std::vector<InventoryStatement>& statements) {
+  std::vector<InventoryStatement*> inOrder;
+  for (InventoryStatement& statement : statements) inOrder.push_back(&statement);
+  std::sort(inOrder.begin(), inOrder.end(), [](auto* a, auto* b) { return a->shape.at < b->shape.at; });
+  int depth = 0;
+  Position p = section.brace + 1;
+  for (InventoryStatement* statement : inOrder) {
+    while (p < statement->shape.at) {
+      const unsigned char c = ByteAt(text, p);
+      if (c == '"') {
+        p = SkipQuoted(text, p);
+        continue;
+      }
+      depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+      p = Step(text, p);
+    }
+    statement->depth = std::max(depth, 0);
+  }
+}
+
+// `x=1` and `if(x>0){` on two lines without `;` between them read as one statement that a `{`
+// follows: the `;` is missing before the block statement, where a source line starts.
+void ReportBraceWithoutBlock(CheckContext& context, const StatementShape& shape) {
+  const std::string_view text = context.Text();
+  for (Position p = shape.at; (p = context.LineStartIn(p + 1, shape.stop)) >= 0;) {
+    const Keyword keyword = KeywordOf(CommandName(text.substr(p, shape.stop - p)));
+    if (keyword == Keyword::kLoop || keyword == Keyword::kIf) {
+      context.Report(p, Problem::kMissingSemicolonBefore, std::string(CommandName(text.substr(p, shape.stop - p))));
+      return;
+    }
+  }
+  context.Report(shape.stop, Problem::kBraceWithoutBlock, Shown(shape.name));
 }
 
 void ReadStatements(CheckContext& context, ScriptInventory& inventory) {
   const std::string_view text = context.Text();
   std::unordered_set<Position> seen;
   for (const ScriptSection& section : context.Outline().sections) {
+    Insert(inventory.sectionNames, section.name);
     InventorySection& entry = inventory.sections.emplace_back(InventorySection{&section, kRunTime, false, {}});
     VisitStatements(text, section.brace, [&](const StatementShape& shape) {
       if (shape.blockEnd || shape.tooLong || shape.stop <= shape.at) return;
@@ -103,43 +104,78 @@ void ReadStatements(CheckContext& context, ScriptInventory& inventory) {
       // The dispatcher's assignment would read on through the `{` to the next `;`.
       const bool block = shape.keyword == Keyword::kLoop || shape.keyword == Keyword::kIf;
       if (!block && ByteAt(text, shape.stop) == '{') {
-        context.Report(shape.stop, Problem::kBraceWithoutBlock, Shown(shape.name));
+        ReportBraceWithoutBlock(context, shape);
         return;
       }
-      entry.statements.push_back({shape, StatementKind::kEmpty, {}});
+      entry.statements.push_back({shape, StatementKind::kEmpty, {}, 0});
     });
+    CountDepths(text, section, entry.statements);
+  }
+}
+
+// The letters of a command's arguments in any place: what a statement names does not depend on
+// where it stands.
+std::string_view AnyKinds(const CommandIndex& commands, std::string_view name) {
+  const CommandRow* row = commands.AnyRow(name);
+  return row && row->kinds ? row->kinds : std::string_view();
+}
+
+// Each argument whose letter says it gives a thing its name.
+void ReadGivenNames(ScriptInventory& inventory, const StatementShape& shape, std::string_view kinds) {
+  for (size_t n = 0; n < kinds.size(); ++n) {
+    const std::string_view name = TextArg(shape.args, static_cast<int>(n));
+    switch (kinds[n]) {
+      case 'C': Insert(inventory.controls, name); break;
+      case 'W': Insert(inventory.waveBuffers, name); break;
+      case 'M': Insert(inventory.menuItems, name); break;
+      case 'V': {  // its rows and columns are the two arguments after it
+        Insert(inventory.variables, name);
+        const std::optional<double> rows = ConstantValue(ArgumentPiece(shape.args, static_cast<int>(n) + 1));
+        const std::optional<double> columns = ConstantValue(ArgumentPiece(shape.args, static_cast<int>(n) + 2));
+        std::optional<ArrayShape> shapeOf;
+        if (rows && columns && DataSizeError(ToInt32(*rows), ToInt32(*columns)) == kNoError) {
+          shapeOf = ArrayShape{static_cast<uint32_t>(ToInt32(*rows)), static_cast<uint32_t>(ToInt32(*columns))};
+        }
+        // An array declared twice has no one shape (the second Data is refused, and reported).
+        const auto [at, added] = inventory.arrays.try_emplace(name, shapeOf);
+        if (!added) at->second.reset();
+        break;
+      }
+      default: break;
+    }
   }
 }
 
 // Controls and dialog boxes first: a dialog's name decides which section is its CREATE.
-void ReadWindows(ScriptInventory& inventory) {
+void ReadWindows(ScriptInventory& inventory, const CommandIndex& commands) {
   for (const InventorySection& section : inventory.sections) {
     for (const InventoryStatement& statement : section.statements) {
-      if (statement.shape.name == "CreateControl") Insert(inventory.controls, TextArg(statement.shape.args, 2));
+      ReadGivenNames(inventory, statement.shape, AnyKinds(commands, statement.shape.name));
     }
   }
   for (const InventorySection& section : inventory.sections) {
     for (const InventoryStatement& statement : section.statements) {
-      if (statement.shape.name != "DlgBox") continue;
-      const std::string_view name = TextArg(statement.shape.args, 0);
-      // Text resolution replaces the name of a single-line edit box, and FILE_NAME.
-      if (name == "FILE_NAME" || inventory.controls.contains(name)) inventory.dialogNamesVary = true;
-      Insert(inventory.dialogs, name);
+      const std::string_view kinds = AnyKinds(commands, statement.shape.name);
+      for (size_t n = 0; n < kinds.size(); ++n) {
+        if (kinds[n] != 'd') continue;
+        const std::string_view name = TextArg(statement.shape.args, static_cast<int>(n));
+        if (MayBeResolved(inventory, name)) inventory.dialogNamesVary = true;
+        Insert(inventory.dialogs, name);
+      }
     }
   }
 }
 
 bool IsDialogCreate(const ScriptInventory& inventory, std::string_view name) {
-  constexpr std::string_view kCreateEvent = "CREATE";
-  if (name.size() <= kCreateEvent.size() || !name.ends_with(kCreateEvent)) return false;
-  return inventory.dialogNamesVary || inventory.dialogs.contains(name.substr(0, name.size() - kCreateEvent.size()));
+  if (name.size() <= events::kCreate.size() || !name.ends_with(events::kCreate)) return false;
+  return inventory.dialogNamesVary || inventory.dialogs.contains(name.substr(0, name.size() - events::kCreate.size()));
 }
 
 void PlaceSections(ScriptInventory& inventory) {
   bool mainSeen = false;
   for (InventorySection& section : inventory.sections) {
     const std::string_view name = section.section->name;
-    if (name == "CREATE") {
+    if (name == events::kCreate) {
       section.place = kCreate;
       section.mainCreate = !mainSeen;
       mainSeen = true;
@@ -160,10 +196,9 @@ void ReadKindsAndNames(std::string_view text, const CommandIndex& commands, Scri
       if (shape.keyword == Keyword::kCall && statement.kind != StatementKind::kCommand) {
         Insert(inventory.called, TextArg(shape.args, 0));
       }
-      if (Names(statement, "Data")) Insert(inventory.variables, TextArg(shape.args, 0));
-      if (Names(statement, "PopupMenu")) Insert(inventory.menuItems, TextArg(shape.args, 0));
-      if (Names(statement, "PopupMenuEX")) Insert(inventory.menuItems, TextArg(shape.args, 1));
-      if (Names(statement, "SetTimer") && section.place != kRunTime) Insert(inventory.timed, section.section->name);
+      if (section.place != kRunTime && statement.kind == StatementKind::kCommand && shape.name == "SetTimer") {
+        Insert(inventory.timed, section.section->name);
+      }
     }
   }
 }
@@ -172,14 +207,16 @@ void ReadKindsAndNames(std::string_view text, const CommandIndex& commands, Scri
 
 ScriptInventory TakeInventory(CheckContext& context, const CommandIndex& commands) {
   ScriptInventory inventory;
+  inventory.namesKnown = commands.GivesNames();
   ReadStatements(context, inventory);
-  ReadWindows(inventory);
+  ReadWindows(inventory, commands);
   PlaceSections(inventory);
   ReadKindsAndNames(context.Text(), commands, inventory);
   return inventory;
 }
 
-std::span<const std::string_view> DialogEvents() { return kDialogEvents; }
-std::span<const std::string_view> MainEvents() { return kMainEvents; }
+bool MayBeResolved(const ScriptInventory& inventory, std::string_view text) {
+  return text == "FILE_NAME" || inventory.controls.contains(text);
+}
 
 }  // namespace rokuro

@@ -1,9 +1,11 @@
 // The statements of a script sorted into sections and kinds, and the names the script gives things:
-// its variables, controls, menu items, dialog boxes, calls and timers. Read once; the check's rules
-// about statements and sections work on it.
+// its variables and arrays, controls, wave buffers, menu items, dialog boxes, calls and timers. Read
+// once; the check's rules about statements and sections work on it.
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -29,6 +31,7 @@ struct InventoryStatement {
   StatementShape shape;
   StatementKind kind;
   AssignmentShape assignment;  // filled for kAssignment
+  int depth;                   // blocks open around it in its section: 0 for the section's own statements
 };
 
 struct InventorySection {
@@ -40,15 +43,24 @@ struct InventorySection {
 
 using NameSet = std::unordered_set<std::string_view>;
 
+// The shape Data gives an array when its sizes are literal numbers.
+struct ArrayShape {
+  uint32_t rows, columns;
+};
+
 struct ScriptInventory {
   std::vector<InventorySection> sections;
-  NameSet variables;   // assigned as plain variables, or declared with Data, anywhere
-  NameSet controls;    // named by CreateControl
-  NameSet menuItems;   // the sections of PopupMenu and PopupMenuEX items
-  NameSet dialogs;     // named by DlgBox
+  NameSet sectionNames;  // of the top-level sections
+  NameSet variables;     // assigned as plain variables, or declared with Data, anywhere
+  std::unordered_map<std::string_view, std::optional<ArrayShape>> arrays;  // declared by Data
+  NameSet controls;      // named by CreateControl
+  NameSet waveBuffers;   // named by WaveBuf
+  NameSet menuItems;     // the sections of PopupMenu and PopupMenuEX items
+  NameSet dialogs;       // named by DlgBox
   bool dialogNamesVary = false;  // a DlgBox text that text resolution may replace at run time
-  NameSet called;      // named by call
-  NameSet timed;       // CREATE sections (main or dialog) that set a timer
+  NameSet called;        // named by call
+  NameSet timed;         // CREATE sections (main or dialog) that set a timer
+  bool namesKnown = false;  // the command rows say which commands give names: the rules on names apply
 };
 
 // Visits every section's statements as the executor reaches them, keeps each statement of a body
@@ -56,9 +68,8 @@ struct ScriptInventory {
 // no loop or if opens, instead of keeping it.
 ScriptInventory TakeInventory(CheckContext& context, const CommandIndex& commands);
 
-// The dialog box events, each run as the section of the dialog's name followed by the event's.
-std::span<const std::string_view> DialogEvents();
-// The main window's events.
-std::span<const std::string_view> MainEvents();
+// A text that text resolution may replace at run time: a control's name (a single-line edit box
+// stands for its text) or FILE_NAME.
+bool MayBeResolved(const ScriptInventory& inventory, std::string_view text);
 
 }  // namespace rokuro

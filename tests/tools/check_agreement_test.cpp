@@ -89,7 +89,7 @@ class Agreement {
         const std::string_view name = TextArg(CurrentProgram().At(p).Shape().args, 0);
         const std::optional<Position> target = FindSection(text_, name);
         const bool runTimeFinds = target.has_value();
-        EXPECT_EQ(Found(p, Problem::kMissingSection), !runTimeFinds || !braces_.contains(*target)) << name;
+        EXPECT_EQ(CallFound(p), !runTimeFinds || !braces_.contains(*target)) << name;
       }
     }
     // Each statement-too-long finding stands for a copy the run-time makes.
@@ -124,7 +124,7 @@ class Agreement {
         }
       }
       if (engine.errorNumber == kErrSectionNotFound) {
-        EXPECT_TRUE(Found(Own(stop), Problem::kMissingSection));
+        EXPECT_TRUE(CallFound(Own(stop)));
       }
       if (engine.errorNumber == kErrTooLong && StatementStop(text_, stop) - stop > kStatementSize - 1) {
         EXPECT_TRUE(Found(Own(stop), Problem::kStatementTooLong) || Found(Own(stop), Problem::kAssignmentTooLong));
@@ -144,6 +144,11 @@ class Agreement {
   }
   bool Found(Position offset, Problem problem, bool anywhere = false) const {
     return found_.contains({anywhere ? SourcePosition{} : At(offset), problem});
+  }
+
+  // A call check says finds no section: one of a missing section, or one written without quotes.
+  bool CallFound(Position p) const {
+    return Found(p, Problem::kMissingSection) || Found(p + 5, Problem::kCallNotQuoted);
   }
 
   // A section that runs with the run-time's commands: neither the main window's nor a dialog's CREATE.

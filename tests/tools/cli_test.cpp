@@ -76,10 +76,10 @@ TEST(RokuroScript, CompactRefusesCharactersCodePage932CannotHold) {
 // A warning is shown but leaves the status clean; an error fails the check.
 TEST(RokuroScript, OnlyErrorsFailTheCheck) {
   const std::string path = test::TestPath("script");
-  test::WriteBytes(path, "CREATE{}\nINIT{a=b;}\n");
+  test::WriteBytes(path, "CREATE{}\nINIT{Box(1,2,3,4,,0);}\n");
   const test::ProgramRun warned = RokuroScript({"check", path});
   EXPECT_EQ(warned.status, 0);
-  EXPECT_THAT(warned.err, HasSubstr(":2:8: warning:"));
+  EXPECT_THAT(warned.err, HasSubstr(":2:18: warning:"));
   test::WriteBytes(path, "CREATE{}\nINIT{Box(1,2,3);a=b;}\n");
   const test::ProgramRun failed = RokuroScript({"check", path});
   EXPECT_EQ(failed.status, 1);

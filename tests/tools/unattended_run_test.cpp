@@ -1,5 +1,6 @@
 // rokuro-script run --quit-after: every run ends by itself, whatever box or failure is left open,
-// with the failure line on standard error and the exit status of how it ended.
+// with the failure line on standard error and the exit status of how it ended. The failing scripts
+// are run with --no-check, as the check would refuse them before they run; run checks first.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -32,7 +33,8 @@ TEST_P(UnattendedRun, EndsByItself) {
   test::WriteBytes(path, c.script);
   const auto start = std::chrono::steady_clock::now();
   const test::ProgramRun run = test::RunProgram(
-      "timeout", {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs), path});
+      "timeout",
+      {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--no-check", "--quit-after", std::to_string(kQuitAfterMs), path});
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(run.status, c.status) << run.err;
   EXPECT_LT(seconds, 15.0);  // three deadlines and a start-up, with room for a loaded machine
@@ -102,7 +104,7 @@ TEST_P(LocatedFailure, NamesTheSourceLine) {
   const auto& [c, trace] = GetParam();
   const std::string path = test::TestPath(".rks");
   test::WriteBytes(path, c.source);
-  std::vector<std::string> arguments = {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", path,
+  std::vector<std::string> arguments = {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", path, "--no-check",
                                         "--quit-after", std::to_string(kQuitAfterMs)};
   if (trace) arguments.push_back("--trace");
   const test::ProgramRun run = test::RunProgram("timeout", arguments);
@@ -156,6 +158,31 @@ TEST(UnattendedRun, DumpedErrorNumberIsTheFailures) {
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.out, HasSubstr("a=1\n"));
   EXPECT_THAT(run.out, HasSubstr("error=4\n"));
+}
+
+// Without --no-check, a script the check finds an error in is not run: its findings are printed and
+// the status is 1, with no failure line of a run. Warnings alone do not stop it.
+TEST(CheckedRun, RefusesAScriptWithErrorsAndRunsOneWithWarnings) {
+  const std::string path = test::TestPath(".rks");
+  test::WriteBytes(path, "CREATE{}\nINIT{\n  x=zz+1;\n}\n");
+  const test::ProgramRun refused = test::RunProgram(
+      "timeout", {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs), path});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_THAT(refused.err, HasSubstr(path + ":3:5: error: variable is read but nothing assigns it: zz"));
+  EXPECT_THAT(refused.err, HasSubstr("it was not run"));
+  EXPECT_THAT(refused.err, testing::Not(HasSubstr("error 4 in INIT")));
+
+  test::WriteBytes(path, "CREATE{}\nINIT{\n  if(1>0){\n}\n");
+  const test::ProgramRun unbalanced = test::RunProgram(
+      "timeout", {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs), path});
+  EXPECT_EQ(unbalanced.status, 1);
+  EXPECT_THAT(unbalanced.err, HasSubstr(path + ":2:5: error: '{' is never closed"));
+
+  test::WriteBytes(path, "CREATE{}\nINIT{\n  Box(0,0,9,9,,0);\n}\n");
+  const test::ProgramRun warned = test::RunProgram(
+      "timeout", {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs), path});
+  EXPECT_EQ(warned.status, 0) << warned.err;
+  EXPECT_THAT(warned.err, HasSubstr(path + ":3:15: warning: empty argument"));
 }
 
 }  // namespace
