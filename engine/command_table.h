@@ -85,8 +85,9 @@ struct ArgumentCount {
 // A row without kinds is read the old way: every piece that is no quoted text as an expression.
 using ArgumentKinds = const char*;
 
-// A range that a literal argument must lie in. Outside it the command sets `error`, or with error 0
-// it does nothing visible (a colour the table does not hold): the check warns then.
+// A range that a literal argument must lie in: a number argument's value, or a text argument's
+// length in bytes. Outside it the command sets `error`, or with error 0 it does nothing visible (a
+// colour the table does not hold): the check warns then.
 struct ArgumentRange {
   uint8_t argument;  // from 0
   int32_t least, most;

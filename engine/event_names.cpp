@@ -24,7 +24,7 @@ constexpr EventName kEvents[] = {
 
 }  // namespace
 
-std::string_view MouseButtonEvent(MouseButton button, ButtonAction action) {
+std::string_view MouseButtonEvent(MouseSide button, ButtonAction action) {
   return kButtonEvents[static_cast<int>(button)][static_cast<int>(action)];
 }
 

@@ -25,10 +25,10 @@ inline constexpr std::string_view kHScrollBar = "HSCROLLBAR";
 inline constexpr std::string_view kVScrollBar = "VSCROLLBAR";
 }  // namespace events
 
-enum class MouseButton { kLeft, kRight, kMiddle };
+enum class MouseSide { kLeft, kRight, kMiddle };
 enum class ButtonAction { kDown, kUp, kDoubleClick };
 // LBUTTONDOWN, RBUTTONUP, MBUTTONDBLCLK and the others.
-std::string_view MouseButtonEvent(MouseButton button, ButtonAction action);
+std::string_view MouseButtonEvent(MouseSide button, ButtonAction action);
 
 struct EventName {
   std::string_view name;

@@ -79,9 +79,11 @@ void CloseFile(Window*, std::string_view) {
   CloseByteFileAndReport();
 }
 
+constexpr ArgumentRange kFileName[] = {FileNameArgument(0)};
+
 constexpr CommandRow kByteFileCommands[] = {
-    {"OpenFileRead", OpenFile<ByteFileMode::kRead>, kRunTime, {1, 1}, "r"},
-    {"OpenFileWrite", OpenFile<ByteFileMode::kWrite>, kRunTime, {1, 1}, "r"},
+    {"OpenFileRead", OpenFile<ByteFileMode::kRead>, kRunTime, {1, 1}, "r", kFileName},
+    {"OpenFileWrite", OpenFile<ByteFileMode::kWrite>, kRunTime, {1, 1}, "r", kFileName},
     {"ReadFile", ReadFile, kRunTime | kValueFunction, {1, 1}, "n"},
     {"WriteFile", WriteFile, kRunTime, {2, 2}, "nn"},
     {"GetFileLength", GetFileLength, kRunTime | kValueFunction, {1, 1}, "r"},

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/command_table.h"
+#include "engine/error_number.h"
 #include "files/byte_file.h"
 #include "files/safe_save.h"
 
@@ -13,6 +15,10 @@ namespace rokuro {
 
 // The longest current file name, in bytes of code page 932.
 inline constexpr size_t kCurrentFileNameLimit = 259;
+// A file-name argument longer than that is refused with error 8, for the author's check.
+inline constexpr ArgumentRange FileNameArgument(uint8_t n) {
+  return {n, 0, static_cast<int32_t>(kCurrentFileNameLimit), kErrTooLong};
+}
 
 struct FileState {
   std::string currentName;  // code page 932, what FILE_NAME stands for

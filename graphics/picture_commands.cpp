@@ -173,12 +173,15 @@ void LoadGrpFile(Window* window, std::string_view args) {
   SurfaceChanged(window, drawn.intersected(bounds));
 }
 
+constexpr ArgumentRange kFileNameThird[] = {FileNameArgument(2)};
+constexpr ArgumentRange kFileNameFifth[] = {FileNameArgument(4)};
+
 constexpr CommandRow kPictureCommands[] = {
-    {"LoadBMP", LoadBMP, kRunTime, {3, 3}, "nnr"},
+    {"LoadBMP", LoadBMP, kRunTime, {3, 3}, "nnr", kFileNameThird},
     {"LoadBMPDlg", LoadBMPDlg, kRunTime | kValueFunction, {2, 2}, "nn"},
-    {"SaveBMP", SaveBMP, kRunTime, {5, 5}, "nnnnr"},
+    {"SaveBMP", SaveBMP, kRunTime, {5, 5}, "nnnnr", kFileNameFifth},
     {"SaveBMPDlg", SaveBMPDlg, kRunTime | kValueFunction, {4, 4}, "nnnn"},
-    {"LoadGrpFile", LoadGrpFile, kRunTime, {3, 3}, "nnr"},
+    {"LoadGrpFile", LoadGrpFile, kRunTime, {3, 3}, "nnr", kFileNameThird},
 };
 
 }  // namespace

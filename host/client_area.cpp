@@ -84,15 +84,19 @@ void ClientArea::mouseMoveEvent(QMouseEvent* event) {
   if (events_ && rect().contains(position)) events_->MouseMoved(position);
 }
 
-void ClientArea::Button(Qt::MouseButton button, const char* suffix) {
-  const char* prefix = button == Qt::LeftButton ? "L" : button == Qt::RightButton ? "R" : button == Qt::MiddleButton ? "M" : nullptr;
-  if (!prefix || !events_) return;
-  events_->MouseButton(std::string(prefix) + "BUTTON" + suffix);
+void ClientArea::Button(Qt::MouseButton button, ButtonAction action) {
+  if (!events_) return;
+  switch (button) {
+    case Qt::LeftButton: events_->MouseButton(MouseButtonEvent(MouseSide::kLeft, action)); break;
+    case Qt::RightButton: events_->MouseButton(MouseButtonEvent(MouseSide::kRight, action)); break;
+    case Qt::MiddleButton: events_->MouseButton(MouseButtonEvent(MouseSide::kMiddle, action)); break;
+    default: break;
+  }
 }
 
-void ClientArea::mousePressEvent(QMouseEvent* event) { Button(event->button(), "DOWN"); }
-void ClientArea::mouseReleaseEvent(QMouseEvent* event) { Button(event->button(), "UP"); }
-void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) { Button(event->button(), "DBLCLK"); }
+void ClientArea::mousePressEvent(QMouseEvent* event) { Button(event->button(), ButtonAction::kDown); }
+void ClientArea::mouseReleaseEvent(QMouseEvent* event) { Button(event->button(), ButtonAction::kUp); }
+void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) { Button(event->button(), ButtonAction::kDoubleClick); }
 
 // Keys go to the window that has the focus. A key that a focused control leaves unused comes up
 // to its parent, this client area, in Qt; it is no key of the window's and runs nothing.

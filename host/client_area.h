@@ -8,6 +8,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/event_names.h"
 #include "platform/window.h"
 
 namespace rokuro {
@@ -44,7 +45,7 @@ class ClientArea : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  void Button(Qt::MouseButton button, const char* suffix);
+  void Button(Qt::MouseButton button, ButtonAction action);
   bool ControlHasFocus() const;
 
   Window* window_;

@@ -12,6 +12,7 @@
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
+#include "engine/event_names.h"
 #include "engine/executor.h"
 #include "graphics/colours.h"
 #include "graphics/screens.h"
@@ -89,7 +90,7 @@ void DlgBox(Window* window, std::string_view args) {
   dialog.firstControl = controls.count;
   engine.guards.dialog = true;
 
-  const std::string create = name + "CREATE";
+  const std::string create = name + std::string(events::kCreate);
   const Position section = FindSection(create);
   if (engine.errorNumber == kErrSectionNotFound) {
     SetError(kNoError);
@@ -130,7 +131,7 @@ DialogWindow* DialogFrame() {
 
 DialogWindow::DialogWindow(Window* window, QWidget* owner)
     : QWidget(owner, Qt::Dialog), window_(window), firstControl_(dialog.firstControl), timer_([this] {
-        if (!ErrorPending()) Run("TIMER");
+        if (!ErrorPending()) Run(events::kTimer);
       }) {
   window->frame = this;
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -151,7 +152,7 @@ DialogWindow::DialogWindow(Window* window, QWidget* owner)
   if (dialog.timerPeriod > 0) timer_.Start(dialog.timerPeriod);
   CreateControls(window, firstControl_);
   dialog.commandReady = true;
-  Run("INIT");
+  Run(events::kInit);
 }
 
 void DialogWindow::Show() {
@@ -175,39 +176,39 @@ void DialogWindow::StopTimer() {
 void DialogWindow::ScheduleRepaint(const QRect& area) {
   repaint_.Add(this, area, [this](const QRect& gathered) {
     EraseForRepaint(window_, gathered.intersected(window_->screen.rect()));
-    Run("PAINT");
+    Run(events::kPaint);
   });
 }
 
 void DialogWindow::MouseMoved(QPoint) {
-  if (!ErrorPending()) Run("MOUSEMOVE");
+  if (!ErrorPending()) Run(events::kMouseMove);
 }
 void DialogWindow::MouseButton(std::string_view section) { Run(section); }
 
 void DialogWindow::Key(bool pressed, uint32_t virtualKey) {
   engine.system.key = virtualKey;
-  Run(pressed ? "KEYDOWN" : "KEYUP");
+  Run(pressed ? events::kKeyDown : events::kKeyUp);
 }
 
 void DialogWindow::Character(uint32_t code) {
   engine.system.asc = code;
-  Run("CHARDOWN");
+  Run(events::kCharDown);
 }
 
 void DialogWindow::Focus(bool gained) {
-  Run(gained ? "SETFOCUS" : "KILLFOCUS");
+  Run(gained ? events::kSetFocus : events::kKillFocus);
   if (gained && !destroyed_ && dialog.window == window_) client_->setFocus();
 }
 
 void DialogWindow::Resized(QSize) {
   waitingSize_.Handle(this, [this] {
-    Run("SIZE");
+    Run(events::kSize);
     ScheduleRepaint(client_->rect());
   });
 }
 
 void DialogWindow::moveEvent(QMoveEvent*) {
-  waitingMove_.Handle(this, [this] { Run("MOVE"); });
+  waitingMove_.Handle(this, [this] { Run(events::kMove); });
 }
 
 // The client area fills the frame at every size SetWinSize gives it.
@@ -224,7 +225,7 @@ void DialogWindow::showEvent(QShowEvent*) {
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
   if (!destroyed_ && engine.guards.dialog) {
-    Run("CLOSE");
+    Run(events::kClose);
     if (engine.guards.dialog && !destroyed_) {
       event->ignore();
       return;

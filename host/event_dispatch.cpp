@@ -3,6 +3,7 @@
 #include "host/event_dispatch.h"
 
 #include "engine/engine_state.h"
+#include "engine/event_names.h"
 #include "engine/executor.h"
 #include "graphics/screens.h"
 #include "controls/notifications.h"
@@ -41,38 +42,38 @@ int32_t LowPart(int value) { return value & 0xFFFF; }
 void OnMove(QPoint clientTopLeftOnScreen) {
   engine.system.winL = LowPart(clientTopLeftOnScreen.x());
   engine.system.winT = LowPart(clientTopLeftOnScreen.y());
-  Run("MOVE");
+  Run(events::kMove);
 }
 
 void OnSize(QSize clientSize) {
   engine.system.winX = LowPart(clientSize.width());
   engine.system.winY = LowPart(clientSize.height());
-  Run("SIZE");
+  Run(events::kSize);
 }
 
-void OnFocus(bool gained) { Run(gained ? "SETFOCUS" : "KILLFOCUS"); }
+void OnFocus(bool gained) { Run(gained ? events::kSetFocus : events::kKillFocus); }
 
 void OnKey(bool pressed, uint32_t virtualKey) {
   engine.system.key = virtualKey;
-  Run(pressed ? "KEYDOWN" : "KEYUP");
+  Run(pressed ? events::kKeyDown : events::kKeyUp);
 }
 
 void OnCharacter(uint32_t code) {
   engine.system.asc = code;
-  Run("CHARDOWN");
+  Run(events::kCharDown);
 }
 
 void OnMouseMove(QPoint position) {
   if (ErrorPending()) return;
   engine.system.mouseX = LowPart(position.x());
   engine.system.mouseY = LowPart(position.y());
-  Run("MOUSEMOVE");
+  Run(events::kMouseMove);
 }
 
 void OnMouseButton(std::string_view section) { Run(section); }
 
 void OnTimer() {
-  if (!ErrorPending()) Run("TIMER");
+  if (!ErrorPending()) Run(events::kTimer);
 }
 
 // A dialog's controls wait for the dialog's own command-ready flag.
@@ -106,7 +107,7 @@ void OnWindowScroll(bool horizontal, int code, int thumb) {
   if (next >= range) next = range;
   position = next;
   SetMainScrollPosition(horizontal, next);
-  Run(horizontal ? "HSCROLLBAR" : "VSCROLLBAR");
+  Run(horizontal ? events::kHScrollBar : events::kVScrollBar);
 }
 
 // While the main close guard is set a close request runs CLOSE; the window goes only when the guard
@@ -114,14 +115,14 @@ void OnWindowScroll(bool horizontal, int code, int thumb) {
 bool OnCloseRequest() {
   if (host.destroyed) return true;
   if (!engine.guards.main) return true;
-  Run("CLOSE");
+  Run(events::kClose);
   return !engine.guards.main;
 }
 
 void RequestRepaint(Window* window, const QRect& area) {
   if (host.destroyed || !window) return;
   EraseForRepaint(window, area.intersected(window->screen.rect()));
-  Run("PAINT");
+  Run(events::kPaint);
 }
 
 }  // namespace rokuro

@@ -9,6 +9,7 @@
 #include "controls/notifications.h"
 #include "controls/control_creation.h"
 #include "engine/engine_state.h"
+#include "engine/event_names.h"
 #include "engine/executor.h"
 #include "graphics/screens.h"
 #include "host/event_dispatch.h"
@@ -52,7 +53,7 @@ MainWindow::MainWindow(Window* window) : window_(window), timer_([] { OnTimer();
   CreateOffscreen();
   ApplyRegion();
   host.commandReady = true;
-  RunSection(window, "INIT");
+  RunSection(window, events::kInit);
 }
 
 void MainWindow::ApplyStyle() {

@@ -13,6 +13,7 @@
 #include "controls/control_creation.h"
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
+#include "engine/event_names.h"
 #include "engine/texts.h"
 #include "engine/variable_store.h"
 #include "files/byte_file.h"
@@ -122,11 +123,11 @@ bool StartRuntime(std::string scriptText, std::string commandLine, RunOptions ru
   // Before anything can open a box: the start-up failure and INIT's error box are answered too.
   if (runtime.options.quitAfterMs > 0) StartUnattendedQuit(runtime.options.quitAfterMs, runtime.options.dumpVars);
   SetDefaults(std::move(scriptText), commandLine);
-  const Position create = FindSection("CREATE");
+  const Position create = FindSection(events::kCreate);
   if (engine.errorNumber == kErrSectionNotFound) {
     SetError(kNoError);
   } else {
-    RunCreatePass(create, createCommands, "CREATE");
+    RunCreatePass(create, createCommands, events::kCreate);
   }
   if (ErrorPending()) {
     ReleaseSubsystems();

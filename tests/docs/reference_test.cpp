@@ -187,9 +187,24 @@ std::string CountText(ArgumentCount count) {
   return "{" + std::to_string(count.least) + ", " + std::to_string(count.most) + "}";
 }
 
+// The arguments of a signature, each as written: `x`, `"name"`, `"text"*`.
+std::vector<std::string> SignatureParts(const std::string& signature) {
+  std::vector<std::string> parts;
+  const std::string inside = Between(signature, "(", ")");
+  for (size_t start = 0; !inside.empty() && start <= inside.size();) {
+    const size_t comma = std::min(inside.find(", ", start), inside.size());
+    parts.push_back(inside.substr(start, comma - start));
+    start = comma + 2;
+  }
+  return parts;
+}
+
 // Every row says how many arguments its command takes, and that is the number the reference's
 // signature names, so the author's check and the reference cannot tell a script's author different
 // things. A name in several rows (the run-time and a CREATE form) takes the same arguments in each.
+// Each row says what its arguments are too: a quoted argument of the signature is a text letter, an
+// unquoted one a number (`n`, or `e` for the mathematical functions), and the letters of texts that
+// go through text resolution (r, w, d) stand for `"..."*`, which no other letter does.
 TEST(Reference, EachRowTakesTheArgumentsItsEntryNames) {
   const std::map<std::string, std::string> signatures = Signatures(ReadReference());
   RegisterAllCommands();
@@ -206,6 +221,28 @@ TEST(Reference, EachRowTakesTheArgumentsItsEntryNames) {
     EXPECT_TRUE(count.least == named && count.most == named)
         << row.name << " takes " << CountText(count) << " arguments, but its entry `" << found->second
         << "` names " << named;
+    if (!row.kinds) {
+      ADD_FAILURE() << row.name << " does not say what its arguments are";
+      continue;
+    }
+    const std::string_view kinds = row.kinds;
+    const std::vector<std::string> parts = SignatureParts(found->second);
+    if (kinds.size() != parts.size()) {
+      ADD_FAILURE() << row.name << " has kinds \"" << kinds << "\" for the " << parts.size() << " arguments of `"
+                    << found->second << "`";
+      continue;
+    }
+    for (size_t n = 0; n < parts.size(); ++n) {
+      const bool text = parts[n].starts_with('"');
+      const bool resolved = parts[n].ends_with("\"*");
+      const char kind = kinds[n];
+      EXPECT_EQ(text, kind != 'n' && kind != 'e') << row.name << " argument " << n + 1 << ": " << parts[n];
+      EXPECT_EQ(resolved, kind == 'r' || kind == 'w' || kind == 'd') << row.name << " argument " << n + 1 << ": " << parts[n];
+    }
+    for (const ArgumentRange& range : row.ranges) {
+      EXPECT_LT(range.argument, kinds.size()) << row.name << " has a range for an argument it does not take";
+      EXPECT_TRUE(range.error == 0 || IsDefinedErrorNumber(range.error)) << row.name;
+    }
   }
 }
 
