@@ -30,6 +30,9 @@ enum class ButtonAction { kDown, kUp, kDoubleClick };
 // LBUTTONDOWN, RBUTTONUP, MBUTTONDBLCLK and the others.
 std::string_view MouseButtonEvent(MouseSide button, ButtonAction action);
 
+// A menu item that shows this text is a separator: choosing it runs nothing.
+inline constexpr std::string_view kMenuSeparator = "---";
+
 struct EventName {
   std::string_view name;
   bool dialog;  // a dialog box raises it too (as its name followed by this one)

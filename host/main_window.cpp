@@ -83,7 +83,7 @@ void MainWindow::BuildMenus() {
     const MenuItem& item = host.items[id];
     QMenu* popup = item.menu >= 0 ? popups[item.menu] : nullptr;
     if (!popup) continue;
-    QAction* action = item.text == "---" ? popup->addSeparator() : popup->addAction(ToQString(item.text));
+    QAction* action = item.text == kMenuSeparator ? popup->addSeparator() : popup->addAction(ToQString(item.text));
     action->setData(id);
     connect(action, &QAction::triggered, this, [id] { OnCommand(id, 0); });
   }

@@ -30,7 +30,7 @@ _rokuro_script() {
 
   local options
   case $subcommand in
-    run) options=$'--trace\n--screenshot\n--quit-after\n--dump-vars\n--' ;;
+    run) options=$'--no-check\n--trace\n--screenshot\n--quit-after\n--dump-vars\n--' ;;
     pack) options=$'-o\n--runtime' ;;
     compact | check) options= ;;
     *) return ;;

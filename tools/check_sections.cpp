@@ -287,7 +287,8 @@ class SectionChecker {
     const NameSet& assigned = AssignedThrough(called);
     for (const std::string_view counter : counters) {
       if (!assigned.contains(counter)) continue;
-      context_.Report(call.shape.at, Problem::kCounterChangedByCall, Shown(called) + " assigns " + Shown(counter));
+      const std::string who = OwnAssignments(called).contains(counter) ? Shown(called) : Shown(called) + ", through a section it calls,";
+      context_.Report(call.shape.at, Problem::kCounterChangedByCall, who + " assigns " + Shown(counter));
       return;
     }
   }

@@ -127,7 +127,9 @@ void ReadGivenNames(ScriptInventory& inventory, const StatementShape& shape, std
     switch (kinds[n]) {
       case 'C': Insert(inventory.controls, name); break;
       case 'W': Insert(inventory.waveBuffers, name); break;
-      case 'M': Insert(inventory.menuItems, name); break;
+      case 'M':  // a separator shows the menu's first text argument and runs nothing
+        if (TextArg(shape.args, 0) != kMenuSeparator) Insert(inventory.menuItems, name);
+        break;
       case 'V': {  // its rows and columns are the two arguments after it
         Insert(inventory.variables, name);
         const std::optional<double> rows = ConstantValue(ArgumentPiece(shape.args, static_cast<int>(n) + 1));
