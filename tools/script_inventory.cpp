@@ -86,13 +86,14 @@ void ReportBraceWithoutBlock(CheckContext& context, const StatementShape& shape)
 
 void ReadStatements(CheckContext& context, ScriptInventory& inventory) {
   const std::string_view text = context.Text();
-  std::unordered_set<Position> seen;
+  std::vector<bool> seen(text.size() + 1);  // by position: a statement is kept once
   for (const ScriptSection& section : context.Outline().sections) {
     Insert(inventory.sectionNames, section.name);
     InventorySection& entry = inventory.sections.emplace_back(InventorySection{&section, kRunTime, false, {}});
     VisitStatements(text, section.brace, [&](const StatementShape& shape) {
       if (shape.blockEnd || shape.tooLong || shape.stop <= shape.at) return;
-      if (!seen.insert(shape.at).second) return;
+      if (seen[shape.at]) return;
+      seen[shape.at] = true;
       if (context.Checked().Repaired(shape.at, shape.stop)) return;  // where it ends is a guess
       // Cut short by a NUL byte, which is reported: the run-time's text ends there.
       if (static_cast<size_t>(shape.stop) < text.size() && text[shape.stop] == '\0') return;

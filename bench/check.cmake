@@ -1,0 +1,5 @@
+if(TARGET rokuro_script_commands)
+  add_executable(check_bench ${CMAKE_CURRENT_LIST_DIR}/check_bench.cpp)
+  target_link_libraries(check_bench PRIVATE rokuro_script_commands benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(check_bench PRIVATE ROKURO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endif()
