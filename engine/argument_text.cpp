@@ -12,14 +12,11 @@ namespace rokuro {
 // Pieces split at commas where the parenthesis depth, counted from the start of the string, is 0.
 // Quoted text is not recognised here: its commas and parentheses count like any other.
 std::string_view ArgumentPiece(std::string_view args, int n) {
-  int depth = 0;
+  NumberSplit split;
   int piece = 0;
   size_t start = 0;
   for (size_t i = 0; i < args.size(); ++i) {
-    const char c = args[i];
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
-    if (c == ',' && depth == 0) {
+    if (split.Separates(args[i])) {
       if (piece == n) return args.substr(start, i - start);
       ++piece;
       start = i + 1;
@@ -34,23 +31,18 @@ std::string_view ArgumentPiece(std::string_view args, int n) {
 // text before piece n is not skipped, so its commas count.
 std::string_view TextArg(std::string_view args, int n) {
   const size_t size = args.size();
-  bool inParentheses = false;
+  TextSplit split;
   int piece = 0;
   size_t i = 0;
   auto step = [&](size_t at) { return IsLeadByte(static_cast<unsigned char>(args[at])) ? at + 2 : at + 1; };
   while (i < size && piece < n) {
-    const char c = args[i];
-    if (c == '(') inParentheses = true;
-    if (c == ')') inParentheses = false;
-    if (c == ',' && !inParentheses) ++piece;
+    if (split.Separates(args[i])) ++piece;
     i = step(i);
   }
   if (piece < n) return {};
   for (; i < size; i = step(i)) {
     const char c = args[i];
-    if (c == '(') inParentheses = true;
-    if (c == ')') inParentheses = false;
-    if (c == ',' && !inParentheses) return {};
+    if (split.Separates(c)) return {};
     if (c == '"') {
       const size_t open = i + 1;
       size_t close = open;

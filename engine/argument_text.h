@@ -16,6 +16,27 @@ inline int32_t ToInt32(double value) {
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(value))));
 }
 
+// The two ways the run-time splits an argument string, one byte or character at a time: true for a
+// comma that separates arguments. Numbers split at commas where the parenthesis depth, counted over
+// every `(` and `)` from the start, is 0; texts at commas while no `(` is open, a `)` closing any
+// number of them. Neither knows quoted text.
+struct NumberSplit {
+  int depth = 0;
+  bool Separates(char c) {
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    return c == ',' && depth == 0;
+  }
+};
+struct TextSplit {
+  bool inParentheses = false;
+  bool Separates(char c) {
+    if (c == '(') inParentheses = true;
+    if (c == ')') inParentheses = false;
+    return c == ',' && !inParentheses;
+  }
+};
+
 // Piece n of an argument string split at commas outside parentheses. A piece that the string does not
 // hold is empty and so evaluates to 0.
 std::string_view ArgumentPiece(std::string_view args, int n);

@@ -67,21 +67,22 @@ AssignmentShape ReadAssignment(std::string_view text, Position p) {
   return shape;
 }
 
-bool WrittenAsAssignment(std::string_view statement) {
-  const Position end = static_cast<Position>(statement.size());
+std::vector<size_t> OutsideQuotesAndParentheses(std::string_view text, char wanted) {
+  std::vector<size_t> found;
+  const Position end = static_cast<Position>(text.size());
   int depth = 0;
   for (Position p = 0; p < end;) {
-    const char c = statement[p];
+    const char c = text[p];
     if (c == '"') {
-      p = SkipQuoted(statement, p);
+      p = SkipQuoted(text, p);
       continue;
     }
     if (c == '(') ++depth;
     if (c == ')') --depth;
-    if (c == '=' && depth == 0) return true;
-    p = Step(statement, p);
+    if (c == wanted && depth == 0) found.push_back(static_cast<size_t>(p));
+    p = Step(text, p);
   }
-  return false;
+  return found;
 }
 
 BlockBounds BlockOf(std::string_view text, Position p) {

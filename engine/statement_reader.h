@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "script_text.h"
 
@@ -46,9 +47,14 @@ struct AssignmentShape {
 };
 AssignmentShape ReadAssignment(std::string_view text, Position p);
 
+// The offsets of `c` outside quoted text and parentheses: where an author means a separator or an
+// assignment, whatever the run-time's own splits make of it.
+std::vector<size_t> OutsideQuotesAndParentheses(std::string_view text, char c);
 // The statement holds a `=` outside quoted text and parentheses: it is written as an assignment,
 // whether or not it fits the assignment's buffer.
-bool WrittenAsAssignment(std::string_view statement);
+inline bool WrittenAsAssignment(std::string_view statement) {
+  return !OutsideQuotesAndParentheses(statement, '=').empty();
+}
 
 // The `{` that a `loop` or `if` statement at p opens, and its matching `}`; `open` is the end of the
 // text when the statement has no block.

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/argument_text.h"
 #include "engine/script_text.h"
+#include "engine/statement_reader.h"
 #include "platform/cp932.h"
 
 namespace rokuro {
@@ -17,32 +19,14 @@ size_t AfterQuote(std::string_view args, size_t open) {
   return static_cast<size_t>(SkipQuoted(args, static_cast<Position>(open)));
 }
 
-std::vector<size_t> AuthorCommas(std::string_view args) {
-  std::vector<size_t> commas;
-  int depth = 0;
-  for (size_t i = 0; i < args.size();) {
-    const char c = args[i];
-    if (c == '"') {
-      i = AfterQuote(args, i);
-      continue;
-    }
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
-    if (c == ',' && depth == 0) commas.push_back(i);
-    ++i;
-  }
-  return commas;
-}
+std::vector<size_t> AuthorCommas(std::string_view args) { return OutsideQuotesAndParentheses(args, ','); }
 
 // As ArgumentPiece splits: depth counts every parenthesis, quoted or not.
 std::vector<size_t> NumberCommas(std::string_view args) {
   std::vector<size_t> commas;
-  int depth = 0;
+  NumberSplit split;
   for (size_t i = 0; i < args.size(); ++i) {
-    const char c = args[i];
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
-    if (c == ',' && depth == 0) commas.push_back(i);
+    if (split.Separates(args[i])) commas.push_back(i);
   }
   return commas;
 }
@@ -50,12 +34,9 @@ std::vector<size_t> NumberCommas(std::string_view args) {
 // As TextArg counts: a flag, not a depth, stepping by character.
 std::vector<size_t> TextCommas(std::string_view args) {
   std::vector<size_t> commas;
-  bool inParentheses = false;
+  TextSplit split;
   for (size_t i = 0; i < args.size(); i += IsLeadByte(static_cast<unsigned char>(args[i])) ? 2 : 1) {
-    const char c = args[i];
-    if (c == '(') inParentheses = true;
-    if (c == ')') inParentheses = false;
-    if (c == ',' && !inParentheses) commas.push_back(i);
+    if (split.Separates(args[i])) commas.push_back(i);
   }
   return commas;
 }

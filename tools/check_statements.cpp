@@ -10,6 +10,7 @@
 #include "check_rules.h"
 #include "engine/argument_text.h"
 #include "engine/array_rules.h"
+#include "engine/error_number.h"
 #include "engine/expression_text.h"
 
 namespace rokuro {
@@ -39,35 +40,12 @@ std::string_view PlaceText(uint8_t place) {
   return place == kCreate ? "CREATE" : place == kDialogCreate ? "a dialog box's CREATE" : "a run-time section";
 }
 
-// The `)` that closes the `(` at `open`, quoted text skipped; npos when it does not close.
+// The `)` that closes the `(` at `open`, as the evaluator finds it; npos when it does not close.
 size_t ClosingParenthesis(std::string_view text, size_t open) {
-  int depth = 0;
-  for (size_t i = open; i < text.size();) {
-    const char c = text[i];
-    if (c == '"') {
-      i = static_cast<size_t>(SkipQuoted(text, static_cast<Position>(i)));
-      continue;
-    }
-    if (c == '(') ++depth;
-    if (c == ')' && --depth == 0) return i;
-    ++i;
-  }
-  return std::string_view::npos;
-}
-
-// A comparison sign outside quoted text: `x==1;` compares where a statement stands.
-bool HoldsComparison(std::string_view text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '"') {
-      const size_t close = text.find('"', i + 1);
-      if (close == std::string_view::npos) return false;
-      i = close;
-      continue;
-    }
-    const char next = i + 1 < text.size() ? text[i + 1] : 0;
-    if (text[i] == '<' || text[i] == '>' || (next == '=' && (text[i] == '=' || text[i] == '!'))) return true;
-  }
-  return false;
+  std::string_view inside;
+  size_t after = 0;
+  if (CallArgumentText(text, open, inside, after) == kErrMalformed) return std::string_view::npos;
+  return after - 1;
 }
 
 class StatementChecker {
@@ -198,7 +176,8 @@ class StatementChecker {
   // together assign to `x=1y`.
   void MisreadAssignment(const AssignmentShape& assignment, const StatementShape& shape) {
     const std::string_view statement = shape.text;
-    if (HoldsComparison(statement) || assignment.target.back() == '=') {
+    // The statement holds a comparison sign, as a condition would be split.
+    if (SplitCondition(statement).Found() || assignment.target.back() == '=') {
       context_.Report(shape.at, Problem::kComparisonAsStatement);
       return;
     }
