@@ -245,7 +245,10 @@ TEST_F(PictureCommandsTest, DialogsOfferBmpFilesAndReportTheOutcome) {
   EXPECT_EQ(requests[0].title, QStringLiteral("ＢＭＰファイルのセーブ"));
   EXPECT_EQ(requests[1].kind, FileDialogKind::kOpen);
   EXPECT_EQ(requests[1].title, QStringLiteral("ＢＭＰファイルのロード"));
-  for (const FileDialogRequest& request : requests) EXPECT_EQ(request.nameFilters, filters);
+  for (const FileDialogRequest& request : requests) {
+    EXPECT_EQ(request.nameFilters, filters);
+    EXPECT_EQ(request.fileName, QStringLiteral("*.BMP"));
+  }
   EXPECT_EQ(CurrentFileName(), "before");
 
   // Chosen: written, then read back and drawn on screen 0; 1 in the value and ANSWER.
@@ -273,13 +276,15 @@ TEST_F(PictureCommandsTest, DialogsOfferBmpFilesAndReportTheOutcome) {
   EXPECT_EQ(engine.errorNumber, kErrFileOpen);
   EXPECT_EQ(CurrentFileName(), "before");
 
-  // While the byte file is open: error 17 before any dialog.
+  // While the byte file is open: error 17 before any dialog; the value stays 0 and ANSWER as it was.
   ASSERT_TRUE(OpenByteFile(PathOf("chosen.bmp"), ByteFileMode::kRead));
   requests.clear();
   for (const char* call : {"LoadBMPDlg(0,0)", "SaveBMPDlg(0,0,1,1)"}) {
     engine.errorNumber = kNoError;
-    EXPECT_EQ(Eval(call), -1) << call;
+    engine.system.answer = 7;
+    EXPECT_EQ(Eval(call), 0) << call;
     EXPECT_EQ(engine.errorNumber, kErrFileBusy) << call;
+    EXPECT_EQ(engine.system.answer, 7) << call;
   }
   EXPECT_TRUE(requests.empty());
 }
