@@ -15,21 +15,24 @@ rokuro=$2
 pixels="$(dirname "$0")/screen_pixels.py"
 program=
 source "$(dirname "$0")/e2e_common.sh"
+source "$(dirname "$0")/editor_common.sh"
 
-# Client coordinates: where profile point 0 starts, the canvas and the 3D view.
-readonly start_x=140 start_y=340
+# Client coordinates: the canvas and the 3D view.
 readonly canvas_x0=8 canvas_y0=100 canvas_x1=296 canvas_y1=586
 readonly view_x0=304 view_y0=100 view_x1=791 view_y1=591
 
-shot() { import -window "$main" "$work/$1.png"; }
-visible_windows() { xdotool search --onlyvisible --class rokuro 2>/dev/null || true; }
+readonly open_title="作図データを開く"  # the open dialog's and the message box's
+
 alive() { kill -0 "$program" 2>/dev/null; }
 
-# Succeeds when a visible window of the program other than those listed exists; names it in `found`.
-new_window() {
-  local w
+# Succeeds when a visible window of the program titled $1, other than those listed after it, exists;
+# names it in `found`. (The menu's pop-up is a window of the program too, without a title.)
+titled_window() {
+  local title=$1 w
+  shift
+  found=
   for w in $(visible_windows); do
-    if ! printf '%s\n' "$@" | grep -qx "$w"; then
+    if ! printf '%s\n' "$@" | grep -qx "$w" && [[ "$(xdotool getwindowname "$w" 2>/dev/null)" == "$title" ]]; then
       found=$w
       return 0
     fi
@@ -52,8 +55,7 @@ open_through_menu() {
   xdotool mousemove --window "$main" 20 $((dy / 2)) click 1  # the menu bar's first menu
   sleep 0.5
   xdotool key o
-  found=
-  poll 15 new_window "$main" || fail "no file dialog after the menu item"
+  poll 15 titled_window "$open_title" "$main" || fail "no file dialog after the menu item"
   file_dialog=$found
   sleep 0.5
   point_into "$file_dialog"
@@ -63,32 +65,14 @@ open_through_menu() {
   poll 15 gone "$file_dialog" || fail "the file dialog did not close for $path"
 }
 
-"$rokuro" >"$work/rokuro.log" 2>&1 &
-program=$!
-main=$(timeout 20 xdotool search --sync --onlyvisible --class rokuro | head -n 1) || fail "no editor window"
-echo "main window $main after $((SECONDS - started)) s"
-
-# The first paint selects point 0; its blue marker gives the height of the menu bar above the client area.
-found_marker=
-first_marker() {
-  shot current
-  found_marker=$(python3 "$pixels" markers "$work/current.png" 0 0 299 9999)
-  [[ -n "$found_marker" ]]
-}
-poll 15 first_marker || fail "the selected marker of point 0 never appeared"
-read -r marker_x marker_y <<<"$found_marker"
-dx=$((marker_x - start_x))
-dy=$((marker_y - start_y))
-echo "client area at window offset ($dx, $dy)"
-shot before
+start_editor
 
 # 85 bytes of 0xFF: no drawing.
 head -c 85 /dev/zero | tr '\0' '\377' >"$work/damaged.dat"
 open_through_menu "$work/damaged.dat"
-found=
-poll 15 new_window "$main" "$file_dialog" || fail "no message box for the damaged file"
+poll 15 titled_window "$open_title" "$main" "$file_dialog" || fail "no message box for the damaged file"
 box=$found
-echo "message box $box: $(xdotool getwindowname "$box" 2>/dev/null || true)"
+echo "message box $box"
 alive || fail "the editor ended"
 point_into "$box"
 xdotool key Return
