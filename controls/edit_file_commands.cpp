@@ -80,7 +80,7 @@ void ReadFileToEdit(Window*, std::string_view args) {
   const std::optional<std::string> text = TextOfOpenFile(record->kind == kMultiLineEdit);
   ByteFileLength();  // to the end
   if (!text || !EditBoxHolds(*record, *text)) {
-    SetError(kErrFileOpen);
+    SetError(kErrFileOpen, "the file's text is longer than \"" + record->name + "\" takes");
     return;
   }
   SetEditBytes(*record, *text);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
@@ -82,13 +83,17 @@ int64_t JpegScanCount(const QByteArray& bytes) {
   return scans;
 }
 
-// The header's pixels, and for a JPEG file its scans, against the budget above.
-bool WithinDecodeBudget(QImageReader& reader, const QByteArray& format, const QByteArray& bytes) {
+// The header's pixels, and for a JPEG file its scans, against the budget above: what goes past it,
+// or nothing.
+std::string BeyondDecodeBudget(QImageReader& reader, const QByteArray& format, const QByteArray& bytes) {
   const QSize size = reader.size();
-  if (!size.isValid()) return true;  // the decode itself finds out
+  if (!size.isValid()) return {};  // the decode itself finds out
+  const std::string area = std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels";
   const int64_t pixels = int64_t{size.width()} * size.height();
-  if (pixels > kMaxPicturePixels) return false;
-  return format != "jpeg" || pixels * std::max<int64_t>(1, JpegScanCount(bytes)) <= kMaxScanPixels;
+  if (pixels > kMaxPicturePixels) return area + ", more than a picture may have";
+  const int64_t scans = format == "jpeg" ? std::max<int64_t>(1, JpegScanCount(bytes)) : 1;
+  if (pixels * scans > kMaxScanPixels) return area + " in " + std::to_string(scans) + " scans, more than a decode may take";
+  return {};
 }
 
 // An icon file's 6-byte header and the 16-byte directory entry of each image.
@@ -150,8 +155,8 @@ std::optional<Picture> LoadPictureFile(const std::string& path) {
   QImageReader reader(&buffer, format);
   reader.setAllocationLimit(kPictureAllocationLimitMb);
   if (format == "ico") ChooseNearestIcon(reader, bytes.size());
-  if (!WithinDecodeBudget(reader, format, bytes)) {
-    SetError(kErrFileOpen);
+  if (const std::string beyond = BeyondDecodeBudget(reader, format, bytes); !beyond.empty()) {
+    SetError(kErrFileOpen, "\"" + path + "\": " + beyond);
     return std::nullopt;
   }
   QImage image = reader.read();  // a GIF gives its first frame

@@ -477,7 +477,9 @@ TEST_F(PictureCommandsTest, PicturesDeclaringTooMuchWorkAreRefusedBeforeDecoding
     engine.errorNumber = kNoError;
     EXPECT_FALSE(LoadPictureFile(PathOf(name)).has_value()) << name;
     EXPECT_EQ(engine.errorNumber, kErrFileOpen) << name;
+    EXPECT_NE(engine.errorDetail.find(name), std::string::npos) << engine.errorDetail;
   }
+  EXPECT_NE(engine.errorDetail.find("8193 x 8192 pixels"), std::string::npos) << engine.errorDetail;
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
   engine.errorNumber = kNoError;
   const std::optional<Picture> common = LoadPictureFile(PathOf("common.jpg"));
