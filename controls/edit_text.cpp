@@ -149,6 +149,13 @@ void SetEditBytes(ControlRecord& record, std::string_view cp932) {
   if (alive && record.widget == alive) record.modified = false;
 }
 
+bool EditBoxHolds(const ControlRecord& record, std::string_view cp932) {
+  const QLineEdit* line = SingleLine(record);
+  // Every character the box shows stands for one byte or more.
+  if (!line || cp932.size() <= static_cast<size_t>(line->maxLength())) return true;
+  return ShownEditText(cp932, EditLines::kSingle).size() <= line->maxLength();
+}
+
 ByteSelection EditSelection(const ControlRecord& record) {
   qsizetype start = 0, end = 0;
   if (const QPlainTextEdit* area = MultiLine(record)) {

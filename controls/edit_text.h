@@ -30,6 +30,9 @@ void InsertIntoEdit(const ControlRecord& record, std::string_view cp932);
 void InsertIntoEditWidget(QWidget* box, std::string_view cp932);
 // Replaces the whole text, as setting a window text does: no undo step; the box counts as unmodified.
 void SetEditBytes(ControlRecord& record, std::string_view cp932);
+// Whether the box keeps all of the text when it is set: a single-line box holds at most its maximum
+// length of characters (32,767) and cuts the rest; a multi-line box takes any.
+bool EditBoxHolds(const ControlRecord& record, std::string_view cp932);
 
 struct ByteSelection {
   int64_t start = 0, end = 0;  // start <= end; equal when only the caret stands there

@@ -26,6 +26,15 @@ inline constexpr size_t kRunNestingLimit = 64;
 // A text argument after text resolution goes through a statement-sized buffer.
 inline constexpr size_t kResolvedTextLimit = kStatementSize - 1;
 
+// ReadFileToEdit puts at most kEditFileTextLimit bytes into a box, and into a multi-line box at most
+// kEditFileLineLimit lines of at most kEditFileLineLengthLimit bytes each; a longer text is refused
+// (error 15). A multi-line box keeps a few hundred bytes for every line and lays a line out whole when
+// it comes into view, in time that grows faster than the line's length: at these limits a box fills
+// in well under a second and holds a few tens of megabytes.
+inline constexpr size_t kEditFileTextLimit = size_t{4} << 20;
+inline constexpr int64_t kEditFileLineLimit = 65536;
+inline constexpr int64_t kEditFileLineLengthLimit = 65536;
+
 // Degrees to radians, slightly less than pi / 180; scripts see the difference (cos(90) is not 0).
 inline constexpr double kDegree = 0.01745329251994;
 

@@ -96,7 +96,10 @@ BlockBounds BlockOf(std::string_view text, Position p) {
 // Where braces do not pair up (a block whose `}` lies beyond its enclosing block's), that takes the
 // walk back over statements it has walked; from a statement already walked in a block with the same
 // end it would go the same way again, to the position after that end, so it goes there at once.
-void VisitStatements(std::string_view text, Position open, const std::function<void(const StatementShape&)>& visit) {
+// A block that the executor's block stack cannot hold is not entered (the run stops there); walking
+// into it would find the end of every deeper block again, in time by the square of the nesting.
+void VisitStatements(std::string_view text, Position open, const std::function<void(const StatementShape&)>& visit,
+                     const std::function<void(const StatementShape&)>& tooDeep) {
   const Position textEnd = static_cast<Position>(text.size());
   std::vector<Position> ends{FindBlockEnd(text, open)};
   std::unordered_set<uint64_t> walked;  // a statement's position and its block's end, side by side
@@ -113,9 +116,14 @@ void VisitStatements(std::string_view text, Position open, const std::function<v
     const bool block = !statement.blockEnd && (statement.keyword == Keyword::kLoop || statement.keyword == Keyword::kIf);
     if (block) {
       const BlockBounds inner = BlockOf(text, p);
-      if (inner.open < textEnd) {
+      if (inner.open < textEnd && ends.size() < static_cast<size_t>(kBlockStackSize)) {
         ends.push_back(inner.end);
         p = inner.open + 1;
+        continue;
+      }
+      if (inner.open < textEnd) {  // too deep: on after the block, as when its condition is false
+        if (tooDeep) tooDeep(statement);
+        p = inner.end + 1;
         continue;
       }
     }

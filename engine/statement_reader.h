@@ -67,7 +67,11 @@ BlockBounds BlockOf(std::string_view text, Position p);
 // Visits, in text order, every statement position the executor can reach when it runs the block
 // whose `{` is at `open`: each statement, the blocks of `loop` and `if` statements, the positions
 // just after an inner block's `}`, where the executor goes on (a copy that then starts with `}`), and
-// the `}` a `call` at the end of a block returns to. A position may be visited more than once.
-void VisitStatements(std::string_view text, Position open, const std::function<void(const StatementShape&)>& visit);
+// the `}` a `call` at the end of a block returns to. A position may be visited more than once. The
+// block of a `loop` or `if` nested deeper than the executor's block stack holds (kBlockStackSize
+// entries, the section's own included) is not entered, as the run-time stops there with error 19:
+// `tooDeep` is told of its statement, and the walk goes on after the block.
+void VisitStatements(std::string_view text, Position open, const std::function<void(const StatementShape&)>& visit,
+                     const std::function<void(const StatementShape&)>& tooDeep = {});
 
 }  // namespace rokuro

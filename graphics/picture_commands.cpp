@@ -37,11 +37,10 @@ void SetOutcome(double outcome) {
   engine.system.answer = outcome;
 }
 
-// The byte file being open stops every command here before anything else. A dialog command then
-// gives -1 as its value rather than whatever the last value function left; ANSWER is left alone.
-bool RefusedWhileFileOpen(bool dialog = false) {
+// The byte file being open stops every command here before anything else; a dialog command's value
+// and ANSWER are left as they were.
+bool RefusedWhileFileOpen() {
   if (!ByteFileIsOpen()) return false;
-  if (dialog) engine.valueResult = -1;
   SetError(kErrFileBusy);
   return true;
 }
@@ -61,13 +60,12 @@ std::optional<std::string> FileNameArg(Window* window, std::string_view args, in
   return path;
 }
 
-// The open or save dialog with the BMP types. The open dialog takes only a file that exists; the save
-// dialog asks before it overwrites. The scripts' own platform also put
-// "*.BMP" into the name field; the selected type shows the same files, so the field starts empty.
+// The open or save dialog with the BMP types and "*.BMP" in the name field. The open dialog takes
+// only a file that exists; the save dialog asks before it overwrites.
 std::optional<std::string> AskBmpFileName(Window* window, FileDialogKind kind, std::string_view title) {
   const QStringList filters{NameFilter(kBmpFilesText, "*.BMP"), NameFilter(kAllFilesText, "*.*")};
   QWidget* owner = window ? window->frame.data() : nullptr;
-  return ShowFileDialog(owner, kind, title, filters);
+  return ShowFileDialog(owner, kind, title, filters, "*.BMP");
 }
 
 // Reads the file into the current BMP slot and draws it at `at`; the path becomes the current file
@@ -103,7 +101,7 @@ void LoadBMP(Window* window, std::string_view args) {
 
 // LoadBMPDlg(x, y): 1 read and drawn, 0 cancelled, -1 failed.
 void LoadBMPDlg(Window* window, std::string_view args) {
-  if (RefusedWhileFileOpen(true)) return;
+  if (RefusedWhileFileOpen()) return;
   int32_t at[2];
   IntArgs(window, args, 0, 1, at);
   if (ErrorPending()) return;
@@ -128,7 +126,7 @@ void SaveBMP(Window* window, std::string_view args) {
 
 // SaveBMPDlg(x, y, w, h): 1 written, 0 cancelled, -1 failed (the current file name then stays).
 void SaveBMPDlg(Window* window, std::string_view args) {
-  if (RefusedWhileFileOpen(true)) return;
+  if (RefusedWhileFileOpen()) return;
   int32_t block[4];
   IntArgs(window, args, 0, 3, block);
   if (ErrorPending()) return;

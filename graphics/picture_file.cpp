@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
@@ -22,6 +23,14 @@ namespace {
 constexpr int kPictureAllocationLimitMb = 256;
 // Files past this size are not read (as when memory for them cannot be had): no picture, no error.
 constexpr size_t kMaxPictureFileBytes = size_t{256} << 20;
+// The work a decode may take, as the file's header declares it, counted before anything is decoded:
+// at most as many pixels as screen 0 may have, and for a JPEG file, which a progressive one goes over
+// once per scan, at most kMaxScanPixels pixels in all its scans together (8192 x 8192 in 8 scans,
+// about two seconds of decoding; a common progressive picture has 10 scans). A file past either is
+// refused (error 15): the allocation limit bounds memory, not time, and a file of a few kilobytes can
+// declare a thousand scans over a picture of 8000 x 8000.
+constexpr int64_t kMaxPicturePixels = int64_t{8192} * 8192;
+constexpr int64_t kMaxScanPixels = kMaxPicturePixels * 8;
 // A natural size past this, from a resolution of a few dots per metre, is taken at 96 dots per inch.
 constexpr int64_t kMaxNaturalSide = 32767;
 
@@ -41,6 +50,49 @@ QByteArray FormatOf(const QByteArray& bytes) {
   if (startsWith("\xFF\xD8\xFF", 3)) return "jpeg";
   if (startsWith("GIF87a", 6) || startsWith("GIF89a", 6)) return "gif";
   if (startsWith("\x89PNG\r\n\x1A\n", 8)) return "png";
+  return {};
+}
+
+// The scans of a JPEG file, found by walking its segments from the start-of-image marker to the
+// end-of-image marker (or the end of the bytes): each start-of-scan segment is followed by its coded
+// data, which runs to the next marker that is no restart marker.
+int64_t JpegScanCount(const QByteArray& bytes) {
+  const auto at = [&bytes](qsizetype i) { return static_cast<uint8_t>(bytes[i]); };
+  const qsizetype size = bytes.size();
+  int64_t scans = 0;
+  qsizetype p = 2;  // behind FF D8
+  while (p + 1 < size) {
+    if (at(p) != 0xFF) {
+      ++p;
+      continue;
+    }
+    const uint8_t marker = at(p + 1);
+    p += 2;
+    if (marker == 0xFF) {  // a fill byte before the marker
+      --p;
+      continue;
+    }
+    if (marker == 0xD9) break;                                              // end of image
+    if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;  // no length
+    if (p + 1 >= size) break;
+    p += (qsizetype{at(p)} << 8) | at(p + 1);
+    if (marker != 0xDA) continue;
+    ++scans;
+    while (p + 1 < size && !(at(p) == 0xFF && at(p + 1) != 0x00 && !(at(p + 1) >= 0xD0 && at(p + 1) <= 0xD7))) ++p;
+  }
+  return scans;
+}
+
+// The header's pixels, and for a JPEG file its scans, against the budget above: what goes past it,
+// or nothing.
+std::string BeyondDecodeBudget(QImageReader& reader, const QByteArray& format, const QByteArray& bytes) {
+  const QSize size = reader.size();
+  if (!size.isValid()) return {};  // the decode itself finds out
+  const std::string area = std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels";
+  const int64_t pixels = int64_t{size.width()} * size.height();
+  if (pixels > kMaxPicturePixels) return area + ", more than a picture may have";
+  const int64_t scans = format == "jpeg" ? std::max<int64_t>(1, JpegScanCount(bytes)) : 1;
+  if (pixels * scans > kMaxScanPixels) return area + " in " + std::to_string(scans) + " scans, more than a decode may take";
   return {};
 }
 
@@ -103,6 +155,10 @@ std::optional<Picture> LoadPictureFile(const std::string& path) {
   QImageReader reader(&buffer, format);
   reader.setAllocationLimit(kPictureAllocationLimitMb);
   if (format == "ico") ChooseNearestIcon(reader, bytes.size());
+  if (const std::string beyond = BeyondDecodeBudget(reader, format, bytes); !beyond.empty()) {
+    SetError(kErrFileOpen, "\"" + path + "\": " + beyond);
+    return std::nullopt;
+  }
   QImage image = reader.read();  // a GIF gives its first frame
   if (image.isNull()) return std::nullopt;
 

@@ -17,7 +17,9 @@ struct Picture {
 };
 
 // Loads a picture file (path in code page 932, taken as written). A file that cannot be opened or
-// sized sets error 15 and gives no picture; every other failure gives no picture without an error.
+// sized, or whose header declares more work than a decode may take (too many pixels, or a JPEG file
+// of too many scans over them), sets error 15 and gives no picture; every other failure gives no
+// picture without an error.
 std::optional<Picture> LoadPictureFile(const std::string& path);
 
 // Draws the whole picture upright with its top-left corner at (x, y), at its natural size, over what

@@ -2,6 +2,7 @@
 #include "platform/file_dialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 
 #include <utility>
@@ -36,16 +37,30 @@ QString CaseFreeWildcard(const QString& wildcard) {
   return converted;
 }
 
+// A name with a wildcard in the name field (the BMP dialogs start with "*.BMP" there) names no file:
+// accepting it leaves the dialog open.
+class FileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  void accept() override {
+    const QStringList chosen = selectedFiles();
+    const QString name = chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).fileName();
+    if (name.contains(u'*') || name.contains(u'?')) return;
+    QFileDialog::accept();
+  }
+};
+
 // On the heap and watched, as message boxes are: a window that owns the dialog may be freed while it
 // waits, and takes the dialog along; that counts as a cancel.
 std::optional<QString> RunDialog(const FileDialogRequest& request) {
-  const QPointer<QFileDialog> dialog = new QFileDialog(request.owner, request.title);
+  const QPointer<QFileDialog> dialog = new FileDialog(request.owner, request.title);
   // Details off before the filters go in: the list shows the descriptions as the script wrote them.
   dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
   // An open dialog takes only a file that exists: a typed name of a missing one keeps it open.
   dialog->setFileMode(request.kind == FileDialogKind::kSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog->setAcceptMode(request.kind == FileDialogKind::kSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setNameFilters(request.nameFilters);
+  if (!request.fileName.isEmpty()) dialog->selectFile(request.fileName);
   const int outcome = dialog->exec();
   if (!dialog) return std::nullopt;
   const QStringList chosen = dialog->selectedFiles();
@@ -68,8 +83,8 @@ QString NameFilter(std::string_view description, std::string_view pattern) {
 }
 
 std::optional<std::string> ShowFileDialog(QWidget* owner, FileDialogKind kind, std::string_view title,
-                                          const QStringList& nameFilters) {
-  const FileDialogRequest request{owner, kind, ToQString(title), nameFilters};
+                                          const QStringList& nameFilters, std::string_view fileName) {
+  const FileDialogRequest request{owner, kind, ToQString(title), nameFilters, ToQString(fileName)};
   const std::optional<QString> chosen = Answerer() ? Answerer()(request) : RunDialog(request);
   if (!chosen || chosen->isEmpty()) return std::nullopt;
   return FromQString(*chosen);

@@ -19,6 +19,7 @@ struct FileDialogRequest {
   FileDialogKind kind;
   QString title;
   QStringList nameFilters;  // the first one is selected
+  QString fileName;         // what the name field starts with; empty for nothing
 };
 
 // A Qt name filter from a type-list entry (code page 932): the description as the user reads it, and
@@ -28,9 +29,10 @@ QString NameFilter(std::string_view description, std::string_view pattern);
 
 // Shows a modal dialog (events keep running meanwhile). The open dialog accepts a file that does not
 // exist; the save dialog asks before it overwrites one. Returns the chosen full path in code page
-// 932, or nothing when the user cancels. The title is code page 932.
+// 932, or nothing when the user cancels. The title and the name field's first text are code page 932;
+// a name with a wildcard in the field picks the files shown, as a type does, and is no answer.
 std::optional<std::string> ShowFileDialog(QWidget* owner, FileDialogKind kind, std::string_view title,
-                                          const QStringList& nameFilters);
+                                          const QStringList& nameFilters, std::string_view fileName = {});
 
 // Tests answer dialogs without showing them: while an answerer is set, it is asked instead. It
 // returns the chosen path as the file system names it, or nothing for a cancel.

@@ -40,7 +40,9 @@ class FormChecker {
     CheckCharacters();
     CheckBraces();
     for (const ScriptSection& section : outline_.sections) {
-      VisitStatements(text_, section.brace, [&](const StatementShape& statement) { CheckStatement(statement, section); });
+      VisitStatements(
+          text_, section.brace, [&](const StatementShape& statement) { CheckStatement(statement, section); },
+          [&](const StatementShape& statement) { ReportTooDeep(statement.at); });
     }
     if (!sectionNames_.contains("CREATE")) context_.ReportAtStart(Problem::kNoCreateSection);
   }
@@ -48,6 +50,11 @@ class FormChecker {
  private:
   void Report(Position at, Problem problem, std::string detail = {}) { context_.Report(at, problem, std::move(detail)); }
   void ReportOriginal(size_t offset, Problem problem) { context_.ReportOriginal(offset, problem); }
+
+  // The section's own block and the blocks open around this one fill the run-time's block stack.
+  void ReportTooDeep(Position at) {
+    Report(at, Problem::kBlocksTooDeep, "more than " + std::to_string(kBlockStackSize - 1) + " blocks inside a section");
+  }
 
   void CheckQuotes() {
     for (const QuotedText& quote : script_.quotes) {

@@ -33,6 +33,7 @@ std::string_view Headline(Problem problem) {
     case Problem::kUnmatchedParenthesis: return "')' has no matching '('";
     case Problem::kUnpairedParentheses: return "parentheses do not pair up in this expression";
     case Problem::kNoBlock: return "missing '{'";
+    case Problem::kBlocksTooDeep: return "block nested too deep: the run-time stops here";
     case Problem::kNoComparison: return "the condition compares nothing";
     case Problem::kComparisonEnclosed:
       return "the condition is split at its first comparison sign, which stands inside quoted text or parentheses";

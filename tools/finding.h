@@ -35,6 +35,7 @@ enum class Problem {
   kUnmatchedParenthesis, // `)` without `(` in its statement
   kUnpairedParentheses,  // the parentheses of one expression leave no pair to reduce
   kNoBlock,              // loop or if without `{` right after its `)`
+  kBlocksTooDeep,        // a block nested deeper than the run-time's block stack holds
   kNoComparison,         // an if condition without a comparison
   kComparisonEnclosed,   // the condition's first comparison stands inside quotes or parentheses
   kQuoteMovesArguments,  // a `,` or parenthesis in quoted text moves the arguments after it

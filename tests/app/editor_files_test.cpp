@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "editor_harness.h"
@@ -32,6 +34,11 @@ Bytes FileBytes(const Profile& profile, int red, int green, int blue, int corner
   }
   for (int value : {red, green, blue, corners}) bytes.push_back(static_cast<uint8_t>(value));
   return bytes;
+}
+
+// A message box as the harness keeps it: caption and text in code page 932.
+std::string Box(const char* caption, const char* text) {
+  return FromQString(QString::fromUtf8(caption)) + "|" + FromQString(QString::fromUtf8(text));
 }
 
 Profile Truncated(Profile profile) {
@@ -198,38 +205,78 @@ TEST_F(EditorFilesTest, CancelledDialogsChangeNothing) {
   ExpectHealthy();
 }
 
-// A corner count outside 3..18 comes only from a file the editor did not write; it is brought into
-// range so that the mesh still fits its pack.
-TEST_F(EditorFilesTest, CornerCountFromAFileIsKeptInRange) {
+// Points on the four borders of the canvas, both edge flags and the corner counts at both ends are a
+// drawing.
+TEST_F(EditorFilesTest, DrawingsAtTheEdgesOfEveryRangeAreRead) {
   ASSERT_TRUE(directory.isValid());
-  struct Corners {
-    int inFile, kept;
-  };
-  for (const Corners& corners : {Corners{0, 3}, Corners{2, 3}, Corners{19, 18}, Corners{255, 18}}) {
-    SCOPED_TRACE("corners " + std::to_string(corners.inFile));
-    Write(PathOf("odd.dat"), FileBytes(WholeProfile(), 9, 9, 9, corners.inFile));
-    Load(PathOf("odd.dat"));
-    EXPECT_EQ(Var("kaku"), corners.kept);
-    EXPECT_EQ(ControlWidget<QComboBox>("Kado")->currentIndex(), corners.kept - 3);
-    EXPECT_EQ(Mesh().count, EnabledEdges(WholeProfile()) * corners.kept * 2);
+  Profile borders = WholeProfile();
+  borders[0] = {24, 116, 0};
+  borders[1] = {280, 570, 1};
+  for (int corners : {3, 18}) {
+    Write(PathOf("edges.dat"), FileBytes(borders, 0, 255, 7, corners));
+    Load(PathOf("edges.dat"));
+    ExpectProfileNear(CurrentProfile(), borders);
+    EXPECT_EQ(Var("kaku"), corners);
+    EXPECT_EQ(Var("cg"), 255);
+    EXPECT_EQ(Mesh().count, EnabledEdges(borders) * corners * 2);
   }
   ExpectHealthy();
 }
 
-// A file cut short reads -1 past its end: taking those as points would put them at (-257, -257), off
-// the canvas where no click reaches them, and colours of -1. Such a file is refused like a cancel.
-TEST_F(EditorFilesTest, ShortFileIsRefused) {
+// A file that is no drawing this editor could have written changes nothing: a message box says so,
+// the drawing, its colours, corners and mesh stay, and the file is closed again. Before, such a file
+// ended the program and the drawing was lost.
+TEST_F(EditorFilesTest, FileThatIsNoDrawingIsRefusedAndTheDrawingStays) {
   ASSERT_TRUE(directory.isValid());
+  ChangeEverything();
   const Profile before = CurrentProfile();
-  Bytes bytes = FileBytes(WholeProfile(), 9, 9, 9, 6);
-  bytes.resize(kFileSize - 1);
-  Write(PathOf("short.dat"), bytes);
-  Load(PathOf("short.dat"));
-  ExpectProfileNear(CurrentProfile(), before);
-  EXPECT_EQ(Var("cr"), 128);
-  EXPECT_EQ(Var("kaku"), 6);
+  const int meshBefore = Mesh().count;
+  const Bytes drawing = FileBytes(WholeProfile(), 9, 9, 9, 6);
+  auto changed = [&drawing](size_t at, uint8_t value) {
+    Bytes bytes = drawing;
+    bytes[at] = value;
+    return bytes;
+  };
+  Bytes random(kFileSize);
+  uint32_t state = 12345;
+  for (uint8_t& byte : random) byte = static_cast<uint8_t>((state = state * 1103515245 + 12345) >> 24);
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      {"empty", {}},
+      {"83 bytes", Bytes(drawing.begin(), drawing.end() - 1)},
+      {"85 bytes", [&] { Bytes b = drawing; b.push_back(0); return b; }()},
+      {"all 0x00", Bytes(kFileSize, 0x00)},
+      {"all 0xFF", Bytes(kFileSize, 0xFF)},
+      {"random", random},
+      {"x 23", changed(1, 23)},
+      {"x 281", [&] { Bytes b = changed(0, 1); b[1] = 25; return b; }()},
+      {"y 115", [&] { Bytes b = changed(2, 0); b[3] = 115; return b; }()},
+      {"y 571", [&] { Bytes b = changed(2, 2); b[3] = 59; return b; }()},
+      {"edge flag 2", changed(4, 2)},
+      {"corners 2", changed(83, 2)},
+      {"corners 19", changed(83, 19)},
+      {"corners 255", changed(83, 255)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write(PathOf("odd.dat"), c.bytes);
+    Load(PathOf("odd.dat"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], Box("作図データを開く", "作図データのファイルではありません"));
+    boxes.clear();
+    ExpectProfileNear(CurrentProfile(), before);
+    EXPECT_EQ(Var("cr"), 1);
+    EXPECT_EQ(Var("kaku"), 3);
+    EXPECT_EQ(ControlWidget<QComboBox>("Kado")->currentIndex(), 0);
+    EXPECT_EQ(ScrollPosition("RCol"), 1);
+    EXPECT_EQ(Mesh().count, meshBefore);
+    ExpectHealthy();
+  }
   Save(PathOf("after.dat"));  // the file was closed again
-  EXPECT_EQ(Read(PathOf("after.dat")).size(), static_cast<size_t>(kFileSize));
+  EXPECT_EQ(Read(PathOf("after.dat")), FileBytes(WholeProfile(), 1, 2, 3, 3));
   ExpectHealthy();
 }
 

@@ -1,4 +1,8 @@
 // The preset dialog: each of the seven shapes through the list and OK, and the cancel button.
+#include <QTemporaryDir>
+
+#include <cmath>
+
 #include "editor_harness.h"
 
 namespace rokuro::testing {
@@ -110,6 +114,19 @@ TEST_P(EditorEachPresetTest, OkSetsTheChosenShape) {
   EXPECT_EQ(Var("cg"), 20);
   EXPECT_EQ(ScrollPosition("X_Kaitenn"), 10);
   EXPECT_EQ(Mesh().count, EnabledEdges(expected) * 5 * 2);
+  ExpectHealthy();
+
+  // The editor opens what it saves: the shape comes back with the fractions of its points cut.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  Profile cut = CurrentProfile();
+  for (Point& point : cut) point = {std::trunc(point.x), std::trunc(point.y), point.enabled};
+  AnswerFileDialogWith(folder.filePath("preset.dat"));
+  MenuItem("ID_save");
+  SetProfile(StartProfile());
+  AnswerFileDialogWith(folder.filePath("preset.dat"));
+  MenuItem("ID_open");
+  ExpectProfileNear(CurrentProfile(), cut);
   ExpectHealthy();
 }
 

@@ -19,12 +19,11 @@ expected=$3
 pixels="$(dirname "$0")/screen_pixels.py"
 program=
 source "$(dirname "$0")/e2e_common.sh"
+source "$(dirname "$0")/editor_common.sh"
 
-# Client coordinates: the point where profile point 0 starts, where it is dragged to, the 3D view.
-readonly start_x=140 start_y=340 target_x=200 target_y=250
+# Client coordinates: where profile point 0 is dragged to, the 3D view.
+readonly target_x=200 target_y=250
 readonly view_x0=304 view_y0=100 view_x1=791 view_y1=591
-
-shot() { import -window "$main" "$work/$1.png"; }
 
 # Takes a screenshot and succeeds when the canvas shows exactly one selected marker, at window (x, y).
 marker_at() {
@@ -32,43 +31,11 @@ marker_at() {
   [[ "$(python3 "$pixels" markers "$work/current.png" 0 0 299 9999)" == "$1 $2" ]]
 }
 
-visible_windows() { xdotool search --onlyvisible --class rokuro 2>/dev/null || true; }
-
-# Succeeds when a visible window of the program other than those listed exists; names it in `found`.
-new_window() {
-  local w
-  for w in $(visible_windows); do
-    if ! printf '%s\n' "$@" | grep -qx "$w"; then
-      found=$w
-      return 0
-    fi
-  done
-  return 1
-}
-
 clipboard() { timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null; }
 clipboard_is_sentinel() { [[ "$(clipboard || true)" == rokuro-e2e-sentinel ]]; }
 clipboard_replaced() { ! clipboard_is_sentinel; }
 
-"$rokuro" >"$work/rokuro.log" 2>&1 &
-program=$!
-main=$(timeout 20 xdotool search --sync --onlyvisible --class rokuro | head -n 1) || fail "no editor window"
-echo "main window $main after $((SECONDS - started)) s"
-
-# The first paint selects point 0; its blue marker also gives the height of the menu bar above the client area.
-found_marker=
-first_marker() {
-  shot current
-  found_marker=$(python3 "$pixels" markers "$work/current.png" 0 0 299 9999)
-  [[ -n "$found_marker" ]]
-}
-poll 15 first_marker || fail "the selected marker of point 0 never appeared"
-read -r marker_x marker_y <<<"$found_marker"
-dx=$((marker_x - start_x))
-dy=$((marker_y - start_y))
-[[ $dx -eq 0 && $dy -ge 0 && $dy -lt 60 ]] || fail "marker of point 0 at window ($found_marker), not below ($start_x, $start_y)"
-echo "client area at window offset ($dx, $dy)"
-shot before
+start_editor
 
 xdotool mousemove --window "$main" $((start_x + dx)) $((start_y + dy))
 sleep 0.3

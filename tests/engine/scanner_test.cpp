@@ -1,5 +1,9 @@
 // Section lookup and the brace and statement scanners.
+#include <string>
+#include <string_view>
+
 #include "engine/error_number.h"
+#include "engine/limits.h"
 #include "engine/script_text.h"
 #include "engine/statement_reader.h"
 #include "engine_fixture.h"
@@ -108,6 +112,34 @@ TEST_F(ScannerTest, WalkOverUnpairedBracesStaysLinear) {
     VisitStatements(text, static_cast<Position>(open), [&](const StatementShape&) { ++visits; });
   }
   EXPECT_LE(visits, 4 * text.size());
+}
+
+// The walk enters no block deeper than the executor's block stack holds, where the run stops: it is
+// told of the statement once and goes on after that block, so that 10,000 nested blocks or 10,000
+// that are never closed cost no more than the 127 the run-time can hold.
+TEST_F(ScannerTest, WalkEntersNoBlockDeeperThanTheBlockStack) {
+  struct Case {
+    std::string_view block;
+    bool closed;
+  };
+  for (const Case& c : {Case{"if(1==1){", true}, Case{"loop(1){", false}}) {
+    std::string text = "A{";
+    for (int i = 0; i < 10'000; ++i) text += c.block;
+    if (c.closed) text += "x=1;" + std::string(10'001, '}');
+    size_t visits = 0, tooDeep = 0;
+    Position deepAt = -1;
+    VisitStatements(
+        text, 1, [&](const StatementShape&) { ++visits; },
+        [&](const StatementShape& statement) {
+          ++tooDeep;
+          deepAt = statement.at;
+        });
+    SCOPED_TRACE(std::string(c.block));
+    EXPECT_EQ(tooDeep, 1u);
+    // The section and 127 blocks fill the stack; the 128th block is not entered.
+    EXPECT_EQ(deepAt, static_cast<Position>(2 + (kBlockStackSize - 1) * c.block.size()));
+    EXPECT_LE(visits, 3u * kBlockStackSize);
+  }
 }
 
 }  // namespace

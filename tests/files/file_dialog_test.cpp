@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -83,6 +84,28 @@ TEST(FileDialogTest, OpenDialogRefusesAMissingNameAndGivesAnExistingPathInCodePa
   EXPECT_EQ(seen.mode, QFileDialog::AcceptOpen);
   EXPECT_EQ(seen.nameFilters, filters);
   EXPECT_EQ(seen.selectedFilter, QStringLiteral("All(*.*)"));  // the first, shown as the script wrote it
+}
+
+// The name field starts with the given text. A name with a wildcard there is no answer: the dialog
+// stays open until a file is named.
+TEST(FileDialogTest, NameFieldStartsWithTheGivenTextAndAWildcardNamesNoFile) {
+  QTemporaryDir folder;
+  const QString named = folder.filePath(QStringLiteral("a.bmp"));
+  QString field;
+  bool openAfterWildcard = false;
+  AnswerNextDialog([&](QFileDialog& dialog) {
+    const auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    field = edit ? edit->text() : QString();
+    static_cast<QDialog&>(dialog).accept();  // as the Save button does
+    openAfterWildcard = dialog.isVisible();
+    dialog.selectFile(named);
+    static_cast<QDialog&>(dialog).accept();
+  });
+  const auto chosen = ShowFileDialog(nullptr, FileDialogKind::kSave, "Save", {NameFilter("BMP", "*.BMP")}, "*.BMP");
+  EXPECT_EQ(field, QStringLiteral("*.BMP"));
+  EXPECT_TRUE(openAfterWildcard);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, FromQString(named));
 }
 
 // The windows below learn what the dialog covered, so that they can repaint it.

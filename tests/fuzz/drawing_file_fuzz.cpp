@@ -1,7 +1,7 @@
-// Any bytes as the built-in editor's drawing-data file: the editor, started once, opens each input
-// through its own menu item (the file dialog answered with the input's path) and reads it with the
-// byte-file commands. No error box, no failure, and a drawing of 84 bytes or more saves back as read,
-// the corner count kept to 3..18.
+// Any bytes as the built-in editor's drawing-data file: the editor, started once and put back to its
+// start between inputs, opens each input through its own menu item (the file dialog answered with the
+// input's path). A drawing it could have written is read and saves back byte for byte; anything else
+// is refused with one message box and leaves the drawing as it was. Never an error, never the end.
 #include <QApplication>
 #include <QString>
 
@@ -33,6 +33,8 @@ constexpr size_t kCornerCountByte = 83;
 struct EditorRun {
   std::vector<std::string> boxes;  // every message box shown, answered at once
   QString answer;                  // the path the next file dialog gives
+  std::vector<std::vector<double>> start;  // every variable's slots once the editor had started
+  std::vector<double> startDrawing;         // the drawing's own among them
 };
 EditorRun run;
 
@@ -45,6 +47,26 @@ void Settle() {
 
 bool WindowOpen() { return host.main && !host.destroyed; }
 
+// The slots of every variable, row by row.
+std::vector<std::vector<double>> AllSlots() {
+  std::vector<std::vector<double>> values(variables.Count());
+  for (int v = 0; v < variables.Count(); ++v) {
+    for (uint32_t k = 0; k < variables.Rows(v) * variables.Columns(v); ++k) values[v].push_back(*variables.Element(v, 0, k));
+  }
+  return values;
+}
+
+// The points, the colour and the corners.
+std::vector<double> Drawing() {
+  std::vector<double> drawing;
+  for (const char* name : {"pos", "cr", "cg", "cb", "kaku"}) {
+    const int v = variables.Find(name);
+    FUZZ_CHECK(v >= 0);
+    for (uint32_t k = 0; k < variables.Rows(v) * variables.Columns(v); ++k) drawing.push_back(*variables.Element(v, 0, k));
+  }
+  return drawing;
+}
+
 void StartEditorOnce() {
   static const bool started = [] {
     fuzz::EnsureApplication();
@@ -55,9 +77,20 @@ void StartEditorOnce() {
     SetFileDialogAnswerer([](const FileDialogRequest&) { return std::optional<QString>(run.answer); });
     const bool ok = StartRuntime(std::string(kBuiltinScript, kBuiltinScriptSize), "rokuro");
     Settle();
+    run.start = AllSlots();
+    run.startDrawing = Drawing();
     return ok;
   }();
   FUZZ_CHECK(started && WindowOpen());
+}
+
+// Every variable the editor had at its start takes its start values again, so that each input meets
+// the same editor; the drawing on screen follows at the next open.
+void BackToStart() {
+  for (size_t v = 0; v < run.start.size(); ++v) {
+    for (size_t k = 0; k < run.start[v].size(); ++k) *variables.Element(static_cast<int>(v), 0, static_cast<uint32_t>(k)) = run.start[v][k];
+  }
+  run.boxes.clear();
 }
 
 void MenuItem(std::string_view section) {
@@ -71,9 +104,7 @@ void MenuItem(std::string_view section) {
   FUZZ_CHECK(!"the editor has a menu item for the section");
 }
 
-void ExpectHealthy() {
-  if (!run.boxes.empty()) std::fprintf(stderr, "box: %s\n", run.boxes.front().c_str());
-  FUZZ_CHECK(run.boxes.empty());
+void ExpectRunning() {
   FUZZ_CHECK(engine.errorNumber == 0);
   FUZZ_CHECK(WindowOpen());
 }
@@ -84,23 +115,46 @@ double Variable(std::string_view name) {
   return *variables.Element(v, 0, 0);
 }
 
+// A drawing the editor could have written: 84 bytes, every point on the canvas, edge flags 0 or 1,
+// 3 to 18 corners.
+bool IsDrawing(std::span<const uint8_t> file) {
+  if (file.size() != kDrawingBytes) return false;
+  for (size_t i = 0; i < 16; ++i) {
+    const int x = file[5 * i] * 256 + file[5 * i + 1], y = file[5 * i + 2] * 256 + file[5 * i + 3];
+    if (x < 24 || x > 280 || y < 116 || y > 570 || file[5 * i + 4] > 1) return false;
+  }
+  return file[kCornerCountByte] >= 3 && file[kCornerCountByte] <= 18;
+}
+
+const std::string& RefusalBox() {
+  static const std::string box = FromQString(QString::fromUtf8("作図データを開く")) + "|" +
+                                 FromQString(QString::fromUtf8("作図データのファイルではありません"));
+  return box;
+}
+
 void OpenAndSave(std::span<const uint8_t> file) {
   StartEditorOnce();
+  BackToStart();
   run.answer = QString::fromStdString(fuzz::WriteScratchFile("drawing", file));
   MenuItem("ID_open");
-  ExpectHealthy();
-  const double corners = Variable("kaku");
-  FUZZ_CHECK(corners >= 3 && corners <= 18);
+  ExpectRunning();
   FUZZ_CHECK(packs.pack[0].count <= packs.pack[0].TriangleCapacity());
-  if (file.size() < kDrawingBytes) return;
+  if (!IsDrawing(file)) {
+    const bool refused = run.boxes.size() == 1 && run.boxes[0] == RefusalBox();
+    if (!refused) std::fprintf(stderr, "%zu boxes\n", run.boxes.size());
+    FUZZ_CHECK(refused);
+    FUZZ_CHECK(Drawing() == run.startDrawing);
+    return;
+  }
+  FUZZ_CHECK(run.boxes.empty());
+  FUZZ_CHECK(Variable("kaku") == file[kCornerCountByte]);
 
   run.answer = QString::fromStdString(fuzz::ScratchPath("saved-drawing"));
   MenuItem("ID_save");
-  ExpectHealthy();
+  ExpectRunning();
+  FUZZ_CHECK(run.boxes.empty());
   const std::vector<uint8_t> saved = fuzz::ReadScratchFile(run.answer.toStdString());
-  FUZZ_CHECK(saved.size() == kDrawingBytes);
-  FUZZ_CHECK(std::equal(saved.begin(), saved.begin() + kCornerCountByte, file.begin()));
-  FUZZ_CHECK(saved[kCornerCountByte] == std::clamp<uint8_t>(file[kCornerCountByte], 3, 18));
+  FUZZ_CHECK(std::equal(saved.begin(), saved.end(), file.begin(), file.end()));
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ Bytes Prefixed(uint8_t first, std::string_view rest) {
   return bytes;
 }
 
+// Scripts seed both the run and the check of scripts.
+void ScriptSeed(const std::string& name, std::string_view text) {
+  for (const char* target : {"engine_run", "engine_check"}) Seed(target, name, text);
+}
+
 // The editor's sections one by one in the run-time form, and scripts that reach the executor's edges.
 void EngineSeeds(const fs::path& root) {
   std::string error;
@@ -55,16 +60,16 @@ void EngineSeeds(const fs::path& root) {
     if (quoted) continue;
     if (text[i] == '{') ++depth;
     if (text[i] == '}' && --depth == 0) {
-      Seed("engine", "editor-" + std::to_string(index++), std::string_view(text).substr(start, i + 1 - start));
+      ScriptSeed("editor-" + std::to_string(index++), std::string_view(text).substr(start, i + 1 - start));
       start = i + 1;
     }
   }
-  Seed("engine", "endless-loop", "A{x=0;loop(2147483647){x=x+1;}}");
-  Seed("engine", "calls", "A{Data(\"p\",4,4);p(1,2)=3;if(p(1,2)==3){call(\"B\");}loop(3){if(x<2){x=x+1;}}}B{return;}");
-  Seed("engine", "values", "A{x=sin(30)+cos(60)*tan(45)-sqrt(2)/abs(-3)%fix(2.5);y=rand(x);z=AscType(65);"
-                           "DataInit(\"x\",1);if(x!=y){end;}}");
-  Seed("engine", "deep", "A{loop(2){loop(2){loop(2){call(\"A\");}}}}");
-  Seed("engine", "strings", "A{WinExec(\"a;b{c}\");Beep(1);WinHelp(\"x\\\"y\");}");
+  ScriptSeed("endless-loop", "A{x=0;loop(2147483647){x=x+1;}}");
+  ScriptSeed("calls", "A{Data(\"p\",4,4);p(1,2)=3;if(p(1,2)==3){call(\"B\");}loop(3){if(x<2){x=x+1;}}}B{return;}");
+  ScriptSeed("values", "A{x=sin(30)+cos(60)*tan(45)-sqrt(2)/abs(-3)%fix(2.5);y=rand(x);z=AscType(65);"
+                       "DataInit(\"x\",1);if(x!=y){end;}}");
+  ScriptSeed("deep", "A{loop(2){loop(2){loop(2){call(\"A\");}}}}");
+  ScriptSeed("strings", "A{WinExec(\"a;b{c}\");Beep(1);WinHelp(\"x\\\"y\");}");
 }
 
 void BmpSeeds() {

@@ -36,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   rokuro::ResetEngine("CREATE{}");
   const std::string path = rokuro::fuzz::WriteScratchFile("picture", {data, size});
   const std::optional<rokuro::Picture> picture = rokuro::LoadPictureFile(path);
-  // The file is there and of a size that can be told: whatever it holds, no error.
-  FUZZ_CHECK(rokuro::engine.errorNumber == 0);
+  // The file is there and of a size that can be told: whatever it holds, no error, but error 15 for a
+  // header that declares more work than a decode may take, which gives no picture.
+  FUZZ_CHECK(rokuro::engine.errorNumber == 0 || (rokuro::engine.errorNumber == rokuro::kErrFileOpen && !picture));
   if (!picture) return 0;
   // Where it is drawn comes from the bytes too: a corner from the last two, in -64..63.
   const int x = size >= 2 ? static_cast<int8_t>(data[size - 2]) / 2 : 0;

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -244,7 +245,10 @@ TEST_F(PictureCommandsTest, DialogsOfferBmpFilesAndReportTheOutcome) {
   EXPECT_EQ(requests[0].title, QStringLiteral("ＢＭＰファイルのセーブ"));
   EXPECT_EQ(requests[1].kind, FileDialogKind::kOpen);
   EXPECT_EQ(requests[1].title, QStringLiteral("ＢＭＰファイルのロード"));
-  for (const FileDialogRequest& request : requests) EXPECT_EQ(request.nameFilters, filters);
+  for (const FileDialogRequest& request : requests) {
+    EXPECT_EQ(request.nameFilters, filters);
+    EXPECT_EQ(request.fileName, QStringLiteral("*.BMP"));
+  }
   EXPECT_EQ(CurrentFileName(), "before");
 
   // Chosen: written, then read back and drawn on screen 0; 1 in the value and ANSWER.
@@ -272,13 +276,15 @@ TEST_F(PictureCommandsTest, DialogsOfferBmpFilesAndReportTheOutcome) {
   EXPECT_EQ(engine.errorNumber, kErrFileOpen);
   EXPECT_EQ(CurrentFileName(), "before");
 
-  // While the byte file is open: error 17 before any dialog.
+  // While the byte file is open: error 17 before any dialog; the value stays 0 and ANSWER as it was.
   ASSERT_TRUE(OpenByteFile(PathOf("chosen.bmp"), ByteFileMode::kRead));
   requests.clear();
   for (const char* call : {"LoadBMPDlg(0,0)", "SaveBMPDlg(0,0,1,1)"}) {
     engine.errorNumber = kNoError;
-    EXPECT_EQ(Eval(call), -1) << call;
+    engine.system.answer = 7;
+    EXPECT_EQ(Eval(call), 0) << call;
     EXPECT_EQ(engine.errorNumber, kErrFileBusy) << call;
+    EXPECT_EQ(engine.system.answer, 7) << call;
   }
   EXPECT_TRUE(requests.empty());
 }
@@ -436,6 +442,52 @@ TEST_F(PictureCommandsTest, IconHeaderClaimingTooManyImagesIsBelievedOnlyAsFarAs
   EXPECT_LT(warnings, 10);
 }
 
+// A progressive JPEG file goes over its pixels once per scan. `extraScans` more copies of its last
+// scan follow, and the frame header then claims `side` x `side` pixels.
+std::vector<uint8_t> ProgressiveJpeg(int extraScans, int side) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setProgressiveScanWrite(true);
+  EXPECT_TRUE(writer.write(Solid(16, 16, kRed)));
+  const qsizetype lastScan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
+  const qsizetype end = bytes.size() - 2;  // the end-of-image marker
+  const QByteArray scan = bytes.mid(lastScan, end - lastScan);
+  for (int i = 0; i < extraScans; ++i) bytes.insert(end, scan);
+  const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC2", 2));
+  EXPECT_GT(frame, 0);
+  for (const qsizetype at : {frame + 5, frame + 7}) {  // height, then width, big-endian
+    bytes[at] = static_cast<char>(side >> 8);
+    bytes[at + 1] = static_cast<char>(side & 0xFF);
+  }
+  return {bytes.begin(), bytes.end()};
+}
+
+// A header that declares more work than a decode may take is refused before anything is decoded,
+// with error 15: more pixels than screen 0 may have, or a progressive JPEG of a thousand scans over
+// 8000 x 8000 pixels in a file of a few tens of kilobytes (which took over a minute to decode). A
+// common progressive picture is read.
+TEST_F(PictureCommandsTest, PicturesDeclaringTooMuchWorkAreRefusedBeforeDecoding) {
+  WriteBytes(PathOf("scans.jpg"), ProgressiveJpeg(1000, 8000));
+  WriteBytes(PathOf("wide.bmp"), BuildBmp(Bmp(8193, 8192, 24, {1, 2, 3, 0})));
+  WriteBytes(PathOf("common.jpg"), ProgressiveJpeg(0, 16));
+  const auto started = std::chrono::steady_clock::now();
+  for (const char* name : {"scans.jpg", "wide.bmp"}) {
+    engine.errorNumber = kNoError;
+    EXPECT_FALSE(LoadPictureFile(PathOf(name)).has_value()) << name;
+    EXPECT_EQ(engine.errorNumber, kErrFileOpen) << name;
+    EXPECT_NE(engine.errorDetail.find(name), std::string::npos) << engine.errorDetail;
+  }
+  EXPECT_NE(engine.errorDetail.find("8193 x 8192 pixels"), std::string::npos) << engine.errorDetail;
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  engine.errorNumber = kNoError;
+  const std::optional<Picture> common = LoadPictureFile(PathOf("common.jpg"));
+  ASSERT_TRUE(common.has_value());
+  EXPECT_EQ(QSize(common->width, common->height), QSize(16, 16));
+  EXPECT_EQ(engine.errorNumber, kNoError);
+}
+
 TEST_F(PictureCommandsTest, LoadGrpFileDrawsOverTheScreenWithTransparency) {
   QImage png = Solid(4, 3, kBlue, QImage::Format_ARGB32);
   png.setPixel(1, 1, qRgba(0, 0, 0, 0));
@@ -511,7 +563,7 @@ TEST_F(PictureCommandsTest, LoadGrpFileFailures) {
   };
   SetCurrentFileName("before");
   for (const Case& c : {Case{"missing.png", kErrFileOpen}, Case{"folder", kErrFileOpen}, Case{"text.txt", kNoError},
-                        Case{"empty.png", kNoError}, Case{"huge.bmp", kNoError}, Case{"cut.png", kNoError}}) {
+                        Case{"empty.png", kNoError}, Case{"huge.bmp", kErrFileOpen}, Case{"cut.png", kNoError}}) {
     engine.errorNumber = kNoError;
     Do(std::string("LoadGrpFile(0,0,") + Quoted(PathOf(c.name)) + ")");
     EXPECT_EQ(engine.errorNumber, c.error) << c.name;

@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -44,6 +46,7 @@ std::string_view Name(Problem problem) {
     case Problem::kUnmatchedParenthesis: return "unmatched-parenthesis";
     case Problem::kUnpairedParentheses: return "unpaired-parentheses";
     case Problem::kNoBlock: return "no-block";
+    case Problem::kBlocksTooDeep: return "blocks-too-deep";
     case Problem::kNoComparison: return "no-comparison";
     case Problem::kComparisonEnclosed: return "comparison-enclosed";
     case Problem::kQuoteMovesArguments: return "quote-moves-arguments";
@@ -83,6 +86,12 @@ std::vector<std::string> Described(const std::vector<Finding>& findings) {
                         (IsError(f.problem) ? " error " : " warning ") + std::string(Name(f.problem)));
   }
   return described;
+}
+
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
 }
 
 // An expression of exactly `length` bytes that holds no long name or number.
@@ -250,6 +259,11 @@ const CheckCase kCases[] = {
     {"DataTwice", "CREATE{Data(\"p\",2,2);\nData(\"p\",3,3);}", {"2:1 error duplicate-data"}},
     {"DataOfAnAssignedName", "CREATE{p=1;Data(\"p\",2,2);}", {"1:12 error duplicate-data"}},
 
+    // The run-time holds 127 blocks inside a section; at the 128th it stops.
+    {"BlocksAtTheLimit", "CREATE{}INIT{" + Repeated("if(1==1){", 127) + "x=1;" + std::string(127, '}') + "}", {}},
+    {"BlocksTooDeep", "CREATE{}INIT{" + Repeated("if(1==1){", 128) + "x=1;" + std::string(128, '}') + "}",
+     {"1:1157 error blocks-too-deep"}},
+
     // The original report: all five mistakes in one script.
     {"UsersScript",
      "CREATE{\n\ta=1;\n}\nINIT{\n\tb=foo(;\n\tloop(3{d=1;}\n\tfoo;\n\tBox(1,2,3);\n\tc=e+1;\n}",
@@ -364,6 +378,23 @@ TEST(Check, MessagesSayWhatIsWrongInPlainWords) {
                          "s:12:9: error: quoted text is no number: variables and number arguments hold numbers only",
                          "s:13:2: warning: section never runs: Foo: no event, control or menu item has this name, "
                          "and no call names it"));
+}
+
+// Nesting far past the run-time's limit is checked in time linear in the text: 100,000 nested
+// blocks, and a million that are never closed (each took over a minute; the walk went into every
+// block and found the end of each again from there). Measured in processor time, which other work on
+// the machine does not stretch.
+TEST(Check, DeepNestingTakesLinearTime) {
+  const std::string nested = "CREATE{}INIT{" + Repeated("if(1==1){", 100'000) + "x=1;" + std::string(100'000, '}') + "}";
+  const std::string unclosed = "CREATE{}INIT{" + Repeated("loop(1){", 1'000'000);
+  for (const std::string* source : {&nested, &unclosed}) {
+    const std::clock_t started = std::clock();
+    const std::vector<Finding> findings = Check(Compact(*source), kRows);
+    EXPECT_LT(static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC, 30) << source->size() << " bytes";
+    EXPECT_EQ(std::count_if(findings.begin(), findings.end(),
+                            [](const Finding& f) { return f.problem == Problem::kBlocksTooDeep; }),
+              1);
+  }
 }
 
 TEST(NearestName, SuggestsOnlyWhatIsClose) {

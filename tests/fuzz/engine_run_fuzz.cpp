@@ -1,20 +1,17 @@
 // Any bytes as a script: every block run on its own against a quiet host, with a bound on the
-// statements an input may run so that loop(2147483647) ends; then the author's check (with the
-// engine's command rows, so that its rules about commands run too) and compaction of the same bytes
-// as source.
+// statements an input may run so that loop(2147483647) ends. The author's check of the same bytes is
+// the target engine_check.
 #include <algorithm>
 #include <string>
 #include <string_view>
 
-#include "engine/command_table.h"
-#include "engine/engine_commands.h"
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
 #include "engine/executor.h"
 #include "engine/limits.h"
 #include "engine/variable_store.h"
+#include "tests/fuzz/engine_commands_once.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tools/check.h"
 
 namespace rokuro {
 namespace {
@@ -22,18 +19,6 @@ namespace {
 // Statements one block may run, and all blocks of one input together.
 constexpr int64_t kStatementsPerBlock = 1000;
 constexpr int64_t kStatementsPerInput = 5000;
-
-// The engine's commands, and Data at run time too, so that scripts make their own arrays.
-void RegisterOnce() {
-  static const bool registered = [] {
-    runCommands.Clear();
-    RegisterEngineCommands();
-    static const CommandEntry kData[] = {{"Data", Data}};
-    runCommands.Register(kData);
-    return true;
-  }();
-  (void)registered;
-}
 
 void RunEveryBlock(std::string_view bytes) {
   ResetEngine(std::string(bytes));
@@ -64,40 +49,12 @@ void RunEveryBlock(std::string_view bytes) {
   }
 }
 
-// What the author's tools promise about any input.
-void CheckAsSource(std::string_view bytes) {
-  std::string error;
-  const std::optional<SourceFile> source = DecodeSource(bytes, error);
-  if (!source) {
-    FUZZ_CHECK(!error.empty());
-    return;
-  }
-  const CompactScript script = Compact(source->text);
-  FUZZ_CHECK(script.positions.size() == script.text.size());
-  FUZZ_CHECK(script.text.size() <= source->text.size());
-  size_t previousEnd = 0;
-  for (const QuotedText& quote : script.quotes) {
-    FUZZ_CHECK(previousEnd <= quote.open && quote.open < quote.end && quote.end <= script.text.size());
-    FUZZ_CHECK(script.text[quote.open] == '"');
-    previousEnd = quote.end;
-  }
-  const SourcePosition pastEnd{static_cast<uint32_t>(source->text.size() + 2), 1};
-  SourcePosition previous{0, 0};
-  for (const Finding& finding : Check(*source, RegisteredRows())) {
-    FUZZ_CHECK(finding.at < pastEnd);
-    FUZZ_CHECK(!(finding.at < previous));  // sorted by source position
-    FUZZ_CHECK(!Message(finding).empty());
-    previous = finding.at;
-  }
-}
-
 }  // namespace
 }  // namespace rokuro
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  rokuro::RegisterOnce();
+  rokuro::fuzz::RegisterEngineCommandsOnce();
   rokuro::RunEveryBlock(bytes);
-  rokuro::CheckAsSource(bytes);
   return 0;
 }
