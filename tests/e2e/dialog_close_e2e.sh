@@ -25,7 +25,7 @@ no_crash() {
 # `end` from the dialog's TIMER while the box waits: the box closes with the dialog, the section goes
 # on; --quit-after then ends the program.
 for box in 'MessBox("hold","MB",0,0)' 'FileNameDlgR("hold","",1)'; do
-  printf '%s' 'INIT{k=0;DlgBox("A");SetEditText("AE","x");}ACREATE{SetTimer(200);CreateControl(101,"","AE",0,0,100,20);}' \
+  printf '%s' 'CREATE{}INIT{k=0;DlgBox("A");SetEditText("AE","x");}ACREATE{SetTimer(200);CreateControl(101,"","AE",0,0,100,20);}' \
     'ATIMER{end;}AE{if(k==0){k=1;'"$box"';after=1;}}' >"$work/ended.rks"
   status=0
   timeout 60 "$tool" run "$work/ended.rks" --dump-vars --quit-after 3000 >"$work/ended.out" 2>"$work/ended.err" || status=$?
@@ -40,7 +40,7 @@ done
 # reports, so --quit-after ends what is left.
 for close in '' 'CLOSE{}'; do
   printf '%s' 'INIT{DlgBox("A");}AINIT{q=zz;}AMOVE{}'"$close" >"$work/failed.rks"
-  "$tool" run "$work/failed.rks" --dump-vars --quit-after 5000 >"$work/failed.out" 2>"$work/failed.err" &
+  "$tool" run --no-check "$work/failed.rks" --dump-vars --quit-after 5000 >"$work/failed.out" 2>"$work/failed.err" &
   program=$!
   answered=0
   while kill -0 "$program" 2>/dev/null; do

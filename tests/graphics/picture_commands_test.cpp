@@ -547,7 +547,9 @@ TEST_F(PictureCommandsTest, LoadGrpFileFailures) {
   fs::create_directory(PathOf("folder"));
   WriteBytes(PathOf("text.txt"), {'h', 'e', 'l', 'l', 'o', '\n'});
   WriteBytes(PathOf("empty.png"), {});
-  WriteBytes(PathOf("huge.bmp"), BuildBmp(Bmp(20000, 20000, 24, {1, 2, 3, 0})));  // 1.6 GB of pixels claimed
+  // 300 MB of pixels claimed: past the decode budget, within what the BMP reader takes as a header
+  // (it drops past 16384 x 16384 itself, and such a file draws nothing, silently).
+  WriteBytes(PathOf("huge.bmp"), BuildBmp(Bmp(10000, 10000, 24, {1, 2, 3, 0})));
   std::vector<uint8_t> cutPng;
   {
     QByteArray bytes;

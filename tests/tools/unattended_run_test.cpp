@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 // a line on standard error, and no dump of variables that the script is still changing.
 TEST(UnattendedBusyRun, EndsWithoutTheDump) {
   const std::string path = test::TestPath(".rks");
-  test::WriteBytes(path, "INIT{x=0;loop(2000000000){x=x+1;}}");
+  test::WriteBytes(path, "CREATE{}INIT{x=0;loop(2000000000){x=x+1;}}");
   const test::ProgramRun run = test::RunProgram(
       "timeout", {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs),
                   "--dump-vars", path});
@@ -142,7 +142,7 @@ TEST(UnattendedRun, FailureLineIsInTheTerminalsEncoding) {
   for (const char* locale : {"C.UTF-8", "C"}) {
     const test::ProgramRun run =
         test::RunProgram("env", {std::string("LC_ALL=") + locale, "timeout", kHangLimitSeconds, ROKURO_SCRIPT_BINARY,
-                                 "run", path, "--quit-after", std::to_string(kQuitAfterMs)});
+                                 "run", "--no-check", path, "--quit-after", std::to_string(kQuitAfterMs)});
     EXPECT_THAT(run.err, HasSubstr("error 12 in INIT: DataInit(\"保存\",1) — no variable of that name: 保存\n"))
         << locale;
   }
@@ -153,8 +153,8 @@ TEST(UnattendedRun, DumpedErrorNumberIsTheFailures) {
   const std::string path = test::TestPath(".rks");
   test::WriteBytes(path, "CREATE{a=1;}\nINIT{ y=zz+2; }\n");
   const test::ProgramRun run = test::RunProgram(
-      "timeout", {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", path, "--quit-after", std::to_string(kQuitAfterMs),
-                  "--dump-vars"});
+      "timeout", {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--no-check", path, "--quit-after",
+                  std::to_string(kQuitAfterMs), "--dump-vars"});
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.out, HasSubstr("a=1\n"));
   EXPECT_THAT(run.out, HasSubstr("error=4\n"));
