@@ -5,7 +5,18 @@
 # regression of either shows here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+
+# Each step says when it starts and how long it took, so that a slow one shows.
+started=$SECONDS
+step() {  # step NAME COMMAND...
+  local name=$1 begun=$SECONDS
+  shift
+  echo "== $name"
+  "$@"
+  echo "== $name: $((SECONDS - begun)) s (all so far: $((SECONDS - started)) s)"
+}
+
+step setup scripts/setup.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
@@ -14,20 +25,23 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
+# Line tables only (-g1): failures and crashes still show files and lines, and the build takes a fifth
+# less time than with full debug information.
 build() {  # build DIR [cmake options...]
   local dir=$1; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+    "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
 
-build build
-ctest --test-dir build --output-on-failure --timeout 300 -j "$jobs"
+step "plain build" build build
+step "plain tests" ctest --test-dir build --output-on-failure --timeout 300 -j "$jobs"
 # The Debian package, from the build just made.
-scripts/package.sh build
+step package scripts/package.sh build
 
-build build-sanitize -DROKURO_SANITIZE=ON -DROKURO_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+step "sanitizer build" build build-sanitize -DROKURO_SANITIZE=ON -DROKURO_BENCH=OFF
+step "sanitizer tests" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure --timeout 300 -j "$jobs"
 
-scripts/fuzz.sh 15
-scripts/soak.sh 1
+step fuzzing scripts/fuzz.sh 15
+step soak scripts/soak.sh 1
