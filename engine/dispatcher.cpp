@@ -10,7 +10,7 @@
 
 namespace rokuro {
 
-DispatchCode Dispatch(Window* window, StatementRecord& statement, const DispatchPlace& place) {
+DispatchCode DispatchOther(Window* window, StatementRecord& statement, const DispatchPlace& place) {
   const StatementShape& shape = statement.Shape();
   if (shape.tooLong) {
     SetError(kErrTooLong, "a statement takes at most " + std::to_string(kStatementSize - 1) + " bytes");
@@ -35,7 +35,7 @@ DispatchCode Dispatch(Window* window, StatementRecord& statement, const Dispatch
     case Keyword::kNone: break;
   }
 
-  if (Assign(window, statement) == 0 && !ErrorPending()) SetError(kErrBadStatement);
+  AssignOrFail(window, statement);
   return kDone;
 }
 

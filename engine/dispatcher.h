@@ -2,6 +2,8 @@
 #pragma once
 
 #include "command_table.h"
+#include "engine_state.h"
+#include "error_number.h"
 #include "script_program.h"
 #include "window.h"
 
@@ -16,6 +18,20 @@ struct DispatchPlace {
   bool create;
 };
 
-DispatchCode Dispatch(Window* window, StatementRecord& statement, const DispatchPlace& place);
+// An assignment that stores nothing and sets no error of its own is no statement: error 6.
+inline void AssignOrFail(Window* window, StatementRecord& statement) {
+  if (Assign(window, statement) == 0 && !ErrorPending()) SetError(kErrBadStatement);
+}
+
+DispatchCode DispatchOther(Window* window, StatementRecord& statement, const DispatchPlace& place);
+
+// Most statements are assignments, known as such once the command table has been looked in.
+inline DispatchCode Dispatch(Window* window, StatementRecord& statement, const DispatchPlace& place) {
+  if (statement.AssignsIn(*place.commands)) {
+    AssignOrFail(window, statement);
+    return kDone;
+  }
+  return DispatchOther(window, statement, place);
+}
 
 }  // namespace rokuro

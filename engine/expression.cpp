@@ -40,7 +40,7 @@ class Expression::Builder final : public ExpressionVisitor {
       case TokenMeaning::kNumber: operand.constant = meaning.number; break;
       case TokenMeaning::kName:
         operand.kind = Operand::kVariable;
-        operand.variable = std::make_unique<VariableRef>(std::string(token));
+        operand.variable = VariableRef(std::string(token));
         break;
     }
   }
@@ -69,12 +69,45 @@ void Expression::Read(std::string_view text) {
   failure_ = reading.failure;
   if (failure_ != kNoError) return;
   unreducible_ = !PlanReductions(reading, reductions_);
-  single_ = operands_.size() == 1 && reductions_.empty() && !unreducible_;
+  if (unreducible_) return;
+  DropCallFactors();
+  if (operands_.size() == 1 && reductions_.empty()) shape_ = kSingle;
+  if (operands_.size() == 2 && reductions_.size() == 1) shape_ = kPair;
+}
+
+// A call's entry is multiplied by the token after it, nearly always `1`. When that pair reduces while
+// both entries still hold what was read into them, the call's value, already rounded to single
+// precision, comes back unchanged: such a reduction is left out, and the constant too once no other
+// reduction reads it.
+void Expression::DropCallFactors() {
+  std::vector<int> at(kOperandListSize + 1, -1);  // the operand of each slot
+  for (size_t k = 0; k < operands_.size(); ++k) at[operands_[k].slot] = static_cast<int>(k);
+  auto is = [&](uint8_t slot, Operand::Kind kind) { return at[slot] >= 0 && operands_[at[slot]].kind == kind; };
+  std::vector<bool> written(kOperandListSize + 1, false);
+  std::vector<bool> read(kOperandListSize + 1, false);
+  std::vector<Reduction> kept;
+  kept.reserve(reductions_.size());
+  for (const Reduction& r : reductions_) {
+    const bool timesOne = r.op == '*' && is(r.a, Operand::kCall) && is(r.b, Operand::kConstant) &&
+                          operands_[at[r.b]].constant == 1 && !written[r.a] && !written[r.b];
+    if (timesOne) continue;
+    written[r.a] = true;
+    read[r.a] = read[r.b] = true;
+    kept.push_back(r);
+  }
+  if (kept.size() == reductions_.size()) return;
+  reductions_ = std::move(kept);
+  std::vector<Operand> operands;
+  operands.reserve(operands_.size());
+  for (Operand& operand : operands_) {
+    if (operand.kind != Operand::kConstant || operand.slot == 0 || read[operand.slot]) operands.push_back(std::move(operand));
+  }
+  operands_ = std::move(operands);
 }
 
 double Expression::EvaluateList(Window* window) {
   double values[kOperandListSize + 1];
-  for (Operand& operand : operands_) values[operand.slot] = RoundToSingle(Value(operand, window));
+  for (Operand& operand : operands_) values[operand.slot] = RoundToSingle(Read(operand, window));
   if (failure_ != kNoError) {
     SetError(failure_, failure_ == kErrMalformed ? "the parentheses do not pair up" : "");
     return 0;
@@ -88,17 +121,18 @@ double Expression::EvaluateList(Window* window) {
 }
 
 double Expression::CallOrElement(Call& call, Window* window) {
-  const int variable = call.variable.Resolve();
-  if (variable >= 0) {
+  if (call.variable.FirstSlot()) {
     if (!call.row) {
       call.row = &call.argument->PieceForm(0);
       call.column = &call.argument->PieceForm(1);
     }
     const uint32_t row = ElementIndex(call.row->Evaluate(window));
     const uint32_t column = ElementIndex(call.column->Evaluate(window));
-    const double* slot = variables.Element(variable, row, column);
+    bool found = false;
+    const double* slot = call.variable.Element(row, column, found);
     if (!slot) {
-      SetError(kErrElementRange, ElementOutsideDetail(variable, row, column));
+      if (found) SetError(kErrElementRange, ElementOutsideDetail(call.variable.Resolve(), row, column));
+      else SetError(kErrElementRange);  // the store was cleared while the indexes were evaluated
       return 0;
     }
     return *slot;

@@ -33,7 +33,16 @@ class Expression {
   static Expression Failing(uint8_t error);
 
   double Evaluate(Window* window) {
-    return single_ ? RoundToSingle(Value(operands_.front(), window)) : EvaluateList(window);
+    switch (shape_) {
+      case kSingle: return RoundToSingle(Read(operands_[0], window));
+      case kPair: {
+        const double a = RoundToSingle(Read(operands_[0], window));
+        const double b = RoundToSingle(Read(operands_[1], window));
+        return Combine(a, reductions_[0].op, b);
+      }
+      case kList: break;
+    }
+    return EvaluateList(window);
   }
 
  private:
@@ -53,23 +62,30 @@ class Expression {
     uint8_t slot = 0;  // its entry in the operand list
     SystemVariable system = SystemVariable::kNone;
     double constant = 0;
-    std::unique_ptr<VariableRef> variable;
+    VariableRef variable;
     std::unique_ptr<Call> call;
   };
   class Builder;
 
   void Read(std::string_view text);
+  void DropCallFactors();
   double EvaluateList(Window* window);
   double CallOrElement(Call& call, Window* window);
-  // Most operands are numbers and variables, so this is inlined into every evaluation.
+  // Most operands are numbers and variables that exist: read here, the rest by Value.
+  double Read(Operand& operand, Window* window) {
+    if (operand.kind == Operand::kConstant) return operand.constant;
+    if (operand.kind == Operand::kVariable) {
+      if (const double* value = operand.variable.FirstSlot()) return *value;
+    }
+    return Value(operand, window);
+  }
   double Value(Operand& operand, Window* window) {
     switch (operand.kind) {
       case Operand::kConstant: return operand.constant;
       case Operand::kSystem: return SystemVariableValue(operand.system);
       case Operand::kVariable: {
-        const int variable = operand.variable->Resolve();
-        if (variable >= 0) return variables.First(variable);
-        SetError(kErrUndefinedName, operand.variable->Name());
+        if (const double* value = operand.variable.FirstSlot()) return *value;
+        SetError(kErrUndefinedName, operand.variable.Name());
         return 0;
       }
       case Operand::kCall: return CallOrElement(*operand.call, window);
@@ -81,7 +97,9 @@ class Expression {
   std::vector<Reduction> reductions_;
   uint8_t failure_ = 0;       // the error that ends the evaluation once the operands are taken
   bool unreducible_ = false;  // the parentheses leave no reducible pair: error 9
-  bool single_ = false;       // one operand and nothing to reduce: its rounded value is the result
+  // The common forms evaluated without the list: one operand and nothing to reduce (its rounded value
+  // is the result), or two operands that reduce once.
+  enum Shape : uint8_t { kList, kSingle, kPair } shape_ = kList;
 };
 
 // The condition of an `if`: one comparison, split once.

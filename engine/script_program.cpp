@@ -14,6 +14,13 @@ AssignmentForm& StatementRecord::ReadAssignment() {
   return *assignment_;
 }
 
+void StatementRecord::FindHandler(const CommandTable& table) {
+  table_ = &table;
+  tableGeneration_ = table.Generation();
+  handler_ = table.Find(shape_.name, kStatement);
+  assigns_ = !handler_ && !shape_.tooLong && !shape_.name.empty() && !shape_.blockEnd && shape_.keyword == Keyword::kNone;
+}
+
 const BlockBounds& StatementRecord::ReadBlock() {
   block_ = BlockOf(text_, shape_.at);
   return *block_;

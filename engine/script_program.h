@@ -24,8 +24,13 @@ namespace rokuro {
 // The assignment a statement makes, when it is one.
 struct AssignmentForm {
   explicit AssignmentForm(const AssignmentShape& read)
-      : shape(read), expression(read.expression), target(std::string(read.name)), index(read.index) {}
+      : shape(read),
+        plain(!read.tooLong && read.isAssignment && !read.element),
+        expression(read.expression),
+        target(std::string(read.name)),
+        index(read.index) {}
   AssignmentShape shape;
+  bool plain;  // an assignment to a plain variable, which fits its buffer
   Expression expression;
   VariableRef target;  // the plain variable, or the array of an element
   ArgumentForm index;  // row and column of an element
@@ -43,12 +48,14 @@ class StatementRecord {
   Position Next() const { return next_; }
   // The handler of the statement's name in `table`, or nullptr.
   CommandHandler Handler(const CommandTable& table) {
-    if (&table != table_ || table.Generation() != tableGeneration_) {
-      table_ = &table;
-      tableGeneration_ = table.Generation();
-      handler_ = table.Find(shape_.name, kStatement);
-    }
+    if (&table != table_ || table.Generation() != tableGeneration_) FindHandler(table);
     return handler_;
+  }
+  // True when the statement can be nothing but an assignment while `table` holds the commands: no
+  // command of its name, no keyword, no block end, a name, and a text that fits the statement buffer.
+  bool AssignsIn(const CommandTable& table) {
+    if (&table != table_ || table.Generation() != tableGeneration_) FindHandler(table);
+    return assigns_;
   }
   ArgumentForm& Arguments() {
     if (!arguments_) arguments_ = std::make_unique<ArgumentForm>(shape_.args);
@@ -63,6 +70,7 @@ class StatementRecord {
  private:
   AssignmentForm& ReadAssignment();
   const BlockBounds& ReadBlock();
+  void FindHandler(const CommandTable& table);
 
   std::string_view text_;
   StatementShape shape_;
@@ -70,6 +78,7 @@ class StatementRecord {
   const CommandTable* table_ = nullptr;
   uint32_t tableGeneration_ = 0;
   CommandHandler handler_ = nullptr;
+  bool assigns_ = false;
   std::unique_ptr<ArgumentForm> arguments_;
   std::unique_ptr<AssignmentForm> assignment_;
   std::optional<BlockBounds> block_;
@@ -117,7 +126,21 @@ class ScriptProgram {
 std::shared_ptr<ScriptProgram> CurrentProgramShared();
 inline ScriptProgram& CurrentProgram() { return *CurrentProgramShared(); }
 
+// The assignments that are not to a plain variable that exists: the variable made, the element
+// stored, or the statement refused.
+int AssignOther(Window* window, AssignmentForm& assignment);
+int AssignNew(AssignmentForm& assignment, double value);
+
 // Assignment of a statement: as Assign, for a statement already read.
-int Assign(Window* window, StatementRecord& statement);
+inline int Assign(Window* window, StatementRecord& statement) {
+  AssignmentForm& assignment = statement.Assignment();
+  if (!assignment.plain) return AssignOther(window, assignment);
+  const double value = assignment.expression.Evaluate(window);
+  if (double* slot = assignment.target.FirstSlot()) {
+    *slot = value;
+    return 1;
+  }
+  return AssignNew(assignment, value);
+}
 
 }  // namespace rokuro

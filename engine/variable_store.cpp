@@ -42,6 +42,7 @@ bool VariableStore::GrowStore(uint32_t slots, std::string_view name) {
     SetError(kErrMemory);
     return false;
   }
+  ++layout_;
   try {
     values_.reserve(values_.size() + slots);
     namePool_.reserve(namePool_.size() + name.size() + 1);
@@ -54,6 +55,7 @@ bool VariableStore::GrowStore(uint32_t slots, std::string_view name) {
 }
 
 int VariableStore::Append(std::string_view name, uint32_t rows, uint32_t columns) {
+  ++layout_;
   nameOffset_.push_back(static_cast<uint16_t>(namePool_.size()));
   namePool_.insert(namePool_.end(), name.begin(), name.end());
   namePool_.push_back(0);
@@ -70,6 +72,7 @@ std::string_view VariableStore::Name(int variable) const { return namePool_.data
 void VariableStore::Clear() {
   index_.clear();
   ++generation_;
+  ++layout_;
   namePool_.clear();
   values_.clear();
   for (auto* table : {&nameOffset_, &rows_, &columns_, &firstSlot_}) table->clear();
@@ -79,36 +82,38 @@ int Assign(Window* window, Position p) { return Assign(window, CurrentProgram().
 
 // An error inside the expression does not stop the assignment: the value is stored all the same. The
 // target is looked up after the expression (and the element's indexes) are evaluated.
-int Assign(Window* window, StatementRecord& statement) {
-  AssignmentForm& assignment = statement.Assignment();
+int AssignOther(Window* window, AssignmentForm& assignment) {
   if (assignment.shape.tooLong) {
     SetError(kErrTooLong);
     return 0;
   }
   if (!assignment.shape.isAssignment) return 0;
   const double value = assignment.expression.Evaluate(window);
-
   if (!assignment.shape.element) {
-    const int variable = assignment.target.Resolve();
-    if (variable >= 0) {
-      variables.First(variable) = value;
+    if (double* slot = assignment.target.FirstSlot()) {
+      *slot = value;
       return 1;
     }
-    if (!variables.GrowStore(1, assignment.shape.name)) return 0;
-    variables.First(variables.Append(assignment.shape.name, 1, 1)) = value;
-    return 1;
+    return AssignNew(assignment, value);
   }
 
   const uint32_t row = ElementIndex(assignment.index.Piece(window, 0));
   const uint32_t column = ElementIndex(assignment.index.Piece(window, 1));
-  const int variable = assignment.target.Resolve();
-  if (variable < 0) return 0;  // an element assignment creates no variable
-  double* slot = variables.Element(variable, row, column);
+  bool found = false;
+  double* slot = assignment.target.Element(row, column, found);
+  if (!found) return 0;  // an element assignment creates no variable
   if (!slot) {
-    SetError(kErrElementRange, ElementOutsideDetail(variable, row, column));
+    SetError(kErrElementRange, ElementOutsideDetail(assignment.target.Resolve(), row, column));
     return 0;
   }
   *slot = value;
+  return 1;
+}
+
+// The first assignment to a name makes its variable.
+int AssignNew(AssignmentForm& assignment, double value) {
+  if (!variables.GrowStore(1, assignment.shape.name)) return 0;
+  variables.First(variables.Append(assignment.shape.name, 1, 1)) = value;
   return 1;
 }
 

@@ -43,6 +43,9 @@ class VariableStore {
   void Clear();
   // Changes whenever the store is cleared, so that indexes kept from before are known to be stale.
   uint32_t Generation() const { return generation_; }
+  // Changes whenever a variable is added or the store is cleared or grown: slot addresses, shapes and
+  // missing names kept from before are then stale. Never 0.
+  uint32_t Layout() const { return layout_; }
 
  private:
   struct Hash {
@@ -51,6 +54,7 @@ class VariableStore {
   };
   std::unordered_map<std::string, int, Hash, std::equal_to<>> index_;  // first variable of each name
   uint32_t generation_ = 1;
+  uint32_t layout_ = 1;
   std::vector<char> namePool_;  // names, each followed by a NUL
   std::vector<uint16_t> nameOffset_, rows_, columns_, firstSlot_;
   std::vector<double> values_;
@@ -66,12 +70,27 @@ std::string ElementOutsideDetail(int variable, uint32_t row, uint32_t column);
 // stored, 0 when the statement is no assignment or names no array.
 int Assign(Window* window, Position p);
 
-// A variable name read once: its index, looked up until the variable exists and kept from then on.
+// A variable name read once: its index, looked up until the variable exists and kept from then on,
+// with its slots' address and shape, taken again whenever the store's layout changes.
 class VariableRef {
  public:
   VariableRef() = default;
   explicit VariableRef(std::string name) : name_(std::move(name)) {}
   const std::string& Name() const { return name_; }
+  // Slot (0, 0) of the variable, or nullptr while no variable has the name.
+  double* FirstSlot() {
+    if (layout_ != variables.Layout()) TakeLayout();
+    return first_;
+  }
+  // Slot (row, column) as VariableStore::Element addresses it; nullptr when the address leaves the
+  // variable or no variable has the name (`found` tells which).
+  double* Element(uint32_t row, uint32_t column, bool& found) {
+    if (layout_ != variables.Layout()) TakeLayout();
+    found = first_ != nullptr;
+    uint64_t offset = 0;
+    if (!first_ || !ElementOffset(rows_, columns_, row, column, offset)) return nullptr;
+    return first_ + offset;
+  }
   // The variable's index, or -1 while no variable has the name.
   // A name not found stays missing until a variable is added, so it is looked up again only then.
   int Resolve() {
@@ -88,10 +107,21 @@ class VariableRef {
   }
 
  private:
+  void TakeLayout() {
+    layout_ = variables.Layout();
+    const int variable = Resolve();
+    first_ = variable >= 0 ? &variables.First(variable) : nullptr;
+    rows_ = variable >= 0 ? variables.Rows(variable) : 0;
+    columns_ = variable >= 0 ? variables.Columns(variable) : 0;
+  }
+
   std::string name_;
   int index_ = -1;
   int missingAt_ = -1;  // the variable count when the name was last looked up
   uint32_t generation_ = 0;
+  uint32_t layout_ = 0;  // of the store, when first_, rows_ and columns_ were taken
+  double* first_ = nullptr;
+  uint32_t rows_ = 0, columns_ = 0;
 };
 
 // Data("name",rows,columns): declares an array (main window CREATE only).
