@@ -25,11 +25,14 @@ inline void AssignOrFail(Window* window, StatementRecord& statement) {
 
 DispatchCode DispatchOther(Window* window, StatementRecord& statement, const DispatchPlace& place);
 
-// Most statements are assignments, known as such once the command table has been looked in.
+// Most statements are assignments, loops and conditions, known as such once the command table has
+// been looked in.
 inline DispatchCode Dispatch(Window* window, StatementRecord& statement, const DispatchPlace& place) {
-  if (statement.AssignsIn(*place.commands)) {
-    AssignOrFail(window, statement);
-    return kDone;
+  switch (statement.RouteIn(*place.commands)) {
+    case StatementRecord::Route::kAssign: AssignOrFail(window, statement); return kDone;
+    case StatementRecord::Route::kLoop: return kLoop;
+    case StatementRecord::Route::kIf: return kIf;
+    case StatementRecord::Route::kOther: break;
   }
   return DispatchOther(window, statement, place);
 }

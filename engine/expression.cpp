@@ -120,6 +120,20 @@ double Expression::EvaluateList(Window* window) {
   return values[0];
 }
 
+double Expression::Value(Operand& operand, Window* window) {
+  switch (operand.kind) {
+    case Operand::kConstant: return operand.constant;
+    case Operand::kSystem: return SystemVariableValue(operand.system);
+    case Operand::kVariable: {
+      if (const double* value = operand.variable.FirstSlot()) return *value;
+      SetError(kErrUndefinedName, operand.variable.Name());
+      return 0;
+    }
+    case Operand::kCall: return CallOrElement(*operand.call, window);
+  }
+  return 0;
+}
+
 double Expression::CallOrElement(Call& call, Window* window) {
   if (call.variable.FirstSlot()) {
     if (!call.row) {
@@ -156,27 +170,21 @@ ConditionForm::ConditionForm(std::string_view text) : split_(SplitCondition(text
   if (!split_.Found() || split_.TooLong()) return;
   left_ = std::make_unique<Expression>(split_.left);
   right_ = std::make_unique<Expression>(split_.right);
+  switch (split_.kind) {
+    case '=': compare_ = kEqual; break;
+    case '!': compare_ = kUnequal; break;
+    case '>': compare_ = split_.width == 2 ? kAtLeast : kAbove; break;
+    default: compare_ = split_.width == 2 ? kAtMost : kBelow; break;
+  }
 }
 
-int ConditionForm::Evaluate(Window* window) {
+int ConditionForm::Refuse() {
   if (!split_.Found()) {
     SetError(kErrMalformed, "the condition compares nothing");
-    return 0;
-  }
-  if (split_.TooLong()) {
+  } else {
     SetError(kErrTooLong);
-    return 0;
   }
-  const double a = left_->Evaluate(window);
-  const double b = right_->Evaluate(window);
-  bool holds = false;
-  switch (split_.kind) {
-    case '=': holds = a == b; break;
-    case '!': holds = a != b; break;
-    case '>': holds = split_.width == 2 ? a >= b : a > b; break;
-    default: holds = split_.width == 2 ? a <= b : a < b; break;
-  }
-  return holds ? 1 : 0;
+  return 0;
 }
 
 // Pieces are read as they are first asked for; a read piece never moves, as the vector holds pointers.
@@ -196,9 +204,9 @@ Expression& ArgumentForm::ReadWhole() {
   return *whole_;
 }
 
-int ArgumentForm::Condition(Window* window) {
-  if (!condition_) condition_ = std::make_unique<ConditionForm>(text_);
-  return condition_->Evaluate(window);
+ConditionForm& ArgumentForm::ReadCondition() {
+  condition_ = std::make_unique<ConditionForm>(text_);
+  return *condition_;
 }
 
 HandOver::HandOver(ArgumentForm& form) : saved_(engine.handedArguments) { engine.handedArguments = &form; }

@@ -79,19 +79,8 @@ class Expression {
     }
     return Value(operand, window);
   }
-  double Value(Operand& operand, Window* window) {
-    switch (operand.kind) {
-      case Operand::kConstant: return operand.constant;
-      case Operand::kSystem: return SystemVariableValue(operand.system);
-      case Operand::kVariable: {
-        if (const double* value = operand.variable.FirstSlot()) return *value;
-        SetError(kErrUndefinedName, operand.variable.Name());
-        return 0;
-      }
-      case Operand::kCall: return CallOrElement(*operand.call, window);
-    }
-    return 0;
-  }
+  // Any operand: system variables, calls and elements, and the failure of a name nothing gives.
+  double Value(Operand& operand, Window* window);
 
   std::vector<Operand> operands_;
   std::vector<Reduction> reductions_;
@@ -107,10 +96,27 @@ class ConditionForm {
  public:
   explicit ConditionForm(std::string_view text);
   // 1 when the comparison holds, else 0.
-  int Evaluate(Window* window);
+  int Evaluate(Window* window) {
+    if (compare_ == kRefused) return Refuse();
+    const double a = left_->Evaluate(window);
+    const double b = right_->Evaluate(window);
+    switch (compare_) {
+      case kEqual: return a == b;
+      case kUnequal: return a != b;
+      case kAtLeast: return a >= b;
+      case kAbove: return a > b;
+      case kAtMost: return a <= b;
+      case kBelow: return a < b;
+      case kRefused: break;
+    }
+    return 0;
+  }
 
  private:
+  int Refuse();
+
   ConditionSplit split_;
+  enum Compare : uint8_t { kRefused, kEqual, kUnequal, kAtLeast, kAbove, kAtMost, kBelow } compare_ = kRefused;
   std::unique_ptr<Expression> left_, right_;
 };
 
@@ -129,11 +135,12 @@ class ArgumentForm {
   // The whole text as one expression.
   double Whole(Window* window) { return (whole_ ? *whole_ : ReadWhole()).Evaluate(window); }
   // The whole text as an `if` condition.
-  int Condition(Window* window);
+  int Condition(Window* window) { return (condition_ ? *condition_ : ReadCondition()).Evaluate(window); }
 
  private:
   Expression& ReadPiece(int n);
   Expression& ReadWhole();
+  ConditionForm& ReadCondition();
 
   std::string_view text_;
   std::vector<std::unique_ptr<Expression>> pieces_;

@@ -18,7 +18,14 @@ void StatementRecord::FindHandler(const CommandTable& table) {
   table_ = &table;
   tableGeneration_ = table.Generation();
   handler_ = table.Find(shape_.name, kStatement);
-  assigns_ = !handler_ && !shape_.tooLong && !shape_.name.empty() && !shape_.blockEnd && shape_.keyword == Keyword::kNone;
+  route_ = Route::kOther;
+  if (handler_ || shape_.tooLong || shape_.name.empty() || shape_.blockEnd) return;
+  switch (shape_.keyword) {
+    case Keyword::kNone: route_ = Route::kAssign; break;
+    case Keyword::kLoop: route_ = Route::kLoop; break;
+    case Keyword::kIf: route_ = Route::kIf; break;
+    default: break;
+  }
 }
 
 const BlockBounds& StatementRecord::ReadBlock() {

@@ -51,11 +51,13 @@ class StatementRecord {
     if (&table != table_ || table.Generation() != tableGeneration_) FindHandler(table);
     return handler_;
   }
-  // True when the statement can be nothing but an assignment while `table` holds the commands: no
-  // command of its name, no keyword, no block end, a name, and a text that fits the statement buffer.
-  bool AssignsIn(const CommandTable& table) {
+  // What the statement is while `table` holds the commands, when that is all the dispatcher would
+  // find: an assignment, `loop` or `if` (no command of its name, no block end, a name, a text that
+  // fits the statement buffer); kOther for everything else.
+  enum class Route : uint8_t { kOther, kAssign, kLoop, kIf };
+  Route RouteIn(const CommandTable& table) {
     if (&table != table_ || table.Generation() != tableGeneration_) FindHandler(table);
-    return assigns_;
+    return route_;
   }
   ArgumentForm& Arguments() {
     if (!arguments_) arguments_ = std::make_unique<ArgumentForm>(shape_.args);
@@ -78,7 +80,7 @@ class StatementRecord {
   const CommandTable* table_ = nullptr;
   uint32_t tableGeneration_ = 0;
   CommandHandler handler_ = nullptr;
-  bool assigns_ = false;
+  Route route_ = Route::kOther;
   std::unique_ptr<ArgumentForm> arguments_;
   std::unique_ptr<AssignmentForm> assignment_;
   std::optional<BlockBounds> block_;

@@ -78,6 +78,14 @@ void VariableStore::Clear() {
   for (auto* table : {&nameOffset_, &rows_, &columns_, &firstSlot_}) table->clear();
 }
 
+void VariableRef::TakeLayout() {
+  layout_ = variables.Layout();
+  const int variable = Resolve();
+  first_ = variable >= 0 ? &variables.First(variable) : nullptr;
+  rows_ = variable >= 0 ? variables.Rows(variable) : 0;
+  columns_ = variable >= 0 ? variables.Columns(variable) : 0;
+}
+
 int Assign(Window* window, Position p) { return Assign(window, CurrentProgram().At(p)); }
 
 // An error inside the expression does not stop the assignment: the value is stored all the same. The

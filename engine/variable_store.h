@@ -107,13 +107,7 @@ class VariableRef {
   }
 
  private:
-  void TakeLayout() {
-    layout_ = variables.Layout();
-    const int variable = Resolve();
-    first_ = variable >= 0 ? &variables.First(variable) : nullptr;
-    rows_ = variable >= 0 ? variables.Rows(variable) : 0;
-    columns_ = variable >= 0 ? variables.Columns(variable) : 0;
-  }
+  void TakeLayout();
 
   std::string name_;
   int index_ = -1;
