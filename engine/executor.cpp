@@ -183,16 +183,15 @@ Position Execute(Run& run, Position p) {
         break;
       }
       case kCall: {
-        const std::optional<Position> section = statement.CalledSection(program);
-        if (!section) SetError(kErrSectionNotFound, std::string(TextArg(statement.Shape().args, 0)));
+        const StatementRecord::CallTarget& called = statement.CalledSection(program);
+        if (!called.open) SetError(kErrSectionNotFound, std::string(TextArg(statement.Shape().args, 0)));
         if (run.Failed()) return current;
-        if (!run.Push(*section + 1, program.BlockEnd(*section), statement.Next(), 1)) {
+        if (!run.Push(*called.open + 1, called.end, statement.Next(), 1)) {
           run.Failed();
           return current;
         }
-        const size_t nameSize = TextArg(statement.Shape().args, 0).size();
-        run.calls[run.openCalls++] = {run.top, program.Text().substr(*section - nameSize, nameSize)};
-        current = *section + 1;
+        run.calls[run.openCalls++] = {run.top, program.Text().substr(*called.open - called.nameSize, called.nameSize)};
+        current = *called.open + 1;
         break;
       }
       case kReturn: {

@@ -30,6 +30,21 @@ inline double RoundToSingle(double value) {
   return static_cast<float>(value);
 }
 
+// The remainder of a / b with the sign of a, as std::fmod gives it. Whole numbers, which nearly every
+// remainder in a script takes, divide as integers: the remainder is exact either way.
+inline double Remainder(double a, double b) {
+  constexpr double kExact = 9007199254740992.0;  // 2^53: whole doubles below it are exact integers
+  if (std::fabs(a) < kExact && std::fabs(b) < kExact && b != 0) {
+    const auto wholeA = static_cast<int64_t>(a);
+    const auto wholeB = static_cast<int64_t>(b);
+    if (static_cast<double>(wholeA) == a && static_cast<double>(wholeB) == b) {
+      const int64_t remainder = wholeA % wholeB;
+      return remainder == 0 ? std::copysign(0.0, a) : static_cast<double>(remainder);
+    }
+  }
+  return std::fmod(a, b);
+}
+
 // One reduction, a op b, rounded to single precision; % is the remainder with the sign of a.
 inline double Combine(double a, char op, double b) {
   switch (op) {
@@ -37,7 +52,7 @@ inline double Combine(double a, char op, double b) {
     case '-': return RoundToSingle(a - b);
     case '*': return RoundToSingle(a * b);
     case '/': return RoundToSingle(a / b);
-    default: return RoundToSingle(std::fmod(a, b));
+    default: return RoundToSingle(Remainder(a, b));
   }
 }
 

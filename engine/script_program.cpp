@@ -33,8 +33,13 @@ const BlockBounds& StatementRecord::ReadBlock() {
   return *block_;
 }
 
-std::optional<Position> StatementRecord::CalledSection(ScriptProgram& program) {
-  if (!calledSection_) calledSection_ = program.Section(TextArg(shape_.args, 0));
+const StatementRecord::CallTarget& StatementRecord::FindCalledSection(ScriptProgram& program) {
+  CallTarget target;
+  const std::string_view name = TextArg(shape_.args, 0);
+  target.open = program.Section(name);
+  if (target.open) target.end = program.BlockEnd(*target.open);
+  target.nameSize = name.size();
+  calledSection_ = target;
   return *calledSection_;
 }
 

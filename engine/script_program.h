@@ -66,13 +66,22 @@ class StatementRecord {
   AssignmentForm& Assignment() { return assignment_ ? *assignment_ : ReadAssignment(); }
   // The block of a `loop` or `if` statement.
   const BlockBounds& Block() { return block_ ? *block_ : ReadBlock(); }
-  // The `{` of the section a `call` names (text argument 0), or nothing.
-  std::optional<Position> CalledSection(ScriptProgram& program);
+  // The section a `call` names (text argument 0): its `{` (nothing when there is none), its `}` and
+  // the size of its name.
+  struct CallTarget {
+    std::optional<Position> open;
+    Position end = 0;
+    size_t nameSize = 0;
+  };
+  const CallTarget& CalledSection(ScriptProgram& program) {
+    return calledSection_ ? *calledSection_ : FindCalledSection(program);
+  }
 
  private:
   AssignmentForm& ReadAssignment();
   const BlockBounds& ReadBlock();
   void FindHandler(const CommandTable& table);
+  const CallTarget& FindCalledSection(ScriptProgram& program);
 
   std::string_view text_;
   StatementShape shape_;
@@ -84,7 +93,7 @@ class StatementRecord {
   std::unique_ptr<ArgumentForm> arguments_;
   std::unique_ptr<AssignmentForm> assignment_;
   std::optional<BlockBounds> block_;
-  std::optional<std::optional<Position>> calledSection_;
+  std::optional<CallTarget> calledSection_;
 };
 
 class ScriptProgram {
