@@ -73,6 +73,11 @@ void Expression::Read(std::string_view text) {
   DropCallFactors();
   if (operands_.size() == 1 && reductions_.empty()) shape_ = kSingle;
   if (operands_.size() == 2 && reductions_.size() == 1) shape_ = kPair;
+  if (shape_ == kList) return;
+  if (shape_ == kPair) pairOp_ = reductions_[0].op;
+  for (size_t k = 0; k < operands_.size(); ++k) brief_[k] = std::move(operands_[k]);
+  operands_.clear();
+  reductions_.clear();
 }
 
 // A call's entry is multiplied by the token after it, nearly always `1`. When that pair reduces while

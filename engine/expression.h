@@ -34,11 +34,11 @@ class Expression {
 
   double Evaluate(Window* window) {
     switch (shape_) {
-      case kSingle: return RoundToSingle(Read(operands_[0], window));
+      case kSingle: return RoundToSingle(Read(brief_[0], window));
       case kPair: {
-        const double a = RoundToSingle(Read(operands_[0], window));
-        const double b = RoundToSingle(Read(operands_[1], window));
-        return Combine(a, reductions_[0].op, b);
+        const double a = RoundToSingle(Read(brief_[0], window));
+        const double b = RoundToSingle(Read(brief_[1], window));
+        return Combine(a, pairOp_, b);
       }
       case kList: break;
     }
@@ -82,8 +82,10 @@ class Expression {
   // Any operand: system variables, calls and elements, and the failure of a name nothing gives.
   double Value(Operand& operand, Window* window);
 
-  std::vector<Operand> operands_;
+  std::vector<Operand> operands_;  // of the list shape
   std::vector<Reduction> reductions_;
+  Operand brief_[2];  // the operands of the single and pair shapes, kept here rather than in the list
+  char pairOp_ = 0;
   uint8_t failure_ = 0;       // the error that ends the evaluation once the operands are taken
   bool unreducible_ = false;  // the parentheses leave no reducible pair: error 9
   // The common forms evaluated without the list: one operand and nothing to reduce (its rounded value

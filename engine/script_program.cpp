@@ -10,8 +10,7 @@ StatementRecord::StatementRecord(std::string_view text, Position p)
     : text_(text), shape_(ReadStatement(text, p)), next_(NextStatement(text, p)) {}
 
 AssignmentForm& StatementRecord::ReadAssignment() {
-  assignment_ = std::make_unique<AssignmentForm>(rokuro::ReadAssignment(text_, shape_.at));
-  return *assignment_;
+  return assignment_.emplace(rokuro::ReadAssignment(text_, shape_.at));
 }
 
 void StatementRecord::FindHandler(const CommandTable& table) {

@@ -91,7 +91,7 @@ class StatementRecord {
   CommandHandler handler_ = nullptr;
   Route route_ = Route::kOther;
   std::unique_ptr<ArgumentForm> arguments_;
-  std::unique_ptr<AssignmentForm> assignment_;
+  std::optional<AssignmentForm> assignment_;  // kept here: every assignment reads it
   std::optional<BlockBounds> block_;
   std::optional<CallTarget> calledSection_;
 };
