@@ -10,6 +10,12 @@
 
 namespace rokuro {
 
+void RunCommand(Window* window, StatementRecord& statement, const CommandTable& commands) {
+  const HandOver handOver(statement.Arguments());
+  statement.Handler(commands)(window, statement.Shape().args);
+  ClearUpperVectorState();
+}
+
 DispatchCode DispatchOther(Window* window, StatementRecord& statement, const DispatchPlace& place) {
   const StatementShape& shape = statement.Shape();
   if (shape.tooLong) {
@@ -18,10 +24,8 @@ DispatchCode DispatchOther(Window* window, StatementRecord& statement, const Dis
   }
   if (shape.name.empty()) return kDone;  // `;` alone, or a statement that starts with `(`
 
-  if (const CommandHandler handler = statement.Handler(*place.commands)) {
-    const HandOver handOver(statement.Arguments());
-    handler(window, shape.args);
-    ClearUpperVectorState();
+  if (statement.Handler(*place.commands)) {
+    RunCommand(window, statement, *place.commands);
     return kDone;
   }
   if (shape.blockEnd) return kDone;  // a block end: the executor takes over

@@ -24,11 +24,14 @@ inline void AssignOrFail(Window* window, StatementRecord& statement) {
 }
 
 DispatchCode DispatchOther(Window* window, StatementRecord& statement, const DispatchPlace& place);
+// Runs the statement's command of `commands`, which it has.
+void RunCommand(Window* window, StatementRecord& statement, const CommandTable& commands);
 
 // Most statements are assignments, loops and conditions, known as such once the command table has
 // been looked in.
 inline DispatchCode Dispatch(Window* window, StatementRecord& statement, const DispatchPlace& place) {
   switch (statement.RouteIn(*place.commands)) {
+    case StatementRecord::Route::kCommand: RunCommand(window, statement, *place.commands); return kDone;
     case StatementRecord::Route::kAssign: AssignOrFail(window, statement); return kDone;
     case StatementRecord::Route::kLoop: return kLoop;
     case StatementRecord::Route::kIf: return kIf;

@@ -117,16 +117,20 @@ Position Execute(Run& run, Position p) {
   // After a plain statement: the CREATE pass ends where its section ends.
   auto leftCreate = [&] { return run.place.create && current >= sectionEnd; };
 
+  StatementRecord* following = nullptr;  // the record at `current`, when it is known
+  bool emptyLoop = false;                 // the loop just entered has no turn to run
   while (true) {
     if (engine.statementBudget >= 0) {
       if (engine.statementBudget == 0) return current;
       --engine.statementBudget;
     }
-    if (run.blocks[run.top].count <= 0) {
+    if (emptyLoop) {
+      emptyLoop = false;
       current = run.blocks[run.top].resume;
       --run.top;
     }
-    StatementRecord& statement = program.At(current);
+    StatementRecord& statement = following ? *following : program.At(current);
+    following = nullptr;
     run.statement = &statement;
     if (engine.dispatchObserver) engine.dispatchObserver(current);
     const DispatchCode code = Dispatch(run.window, statement, run.place);
@@ -138,6 +142,7 @@ Position Execute(Run& run, Position p) {
         Block& block = run.blocks[run.top];
         if (current < block.blockEnd) {
           if (leftCreate()) return current;
+          following = &statement.Following(program);
           break;
         }
         if (block.count > 1) {
@@ -160,6 +165,7 @@ Position Execute(Run& run, Position p) {
           return current;
         }
         current = run.blocks[run.top].bodyStart;
+        emptyLoop = count <= 0;
         break;
       }
       case kIf: {

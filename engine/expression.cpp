@@ -37,7 +37,7 @@ class Expression::Builder final : public ExpressionVisitor {
         operand.kind = Operand::kSystem;
         operand.system = meaning.system;
         break;
-      case TokenMeaning::kNumber: operand.constant = meaning.number; break;
+      case TokenMeaning::kNumber: operand.constant = RoundToSingle(meaning.number); break;
       case TokenMeaning::kName:
         operand.kind = Operand::kVariable;
         operand.variable = VariableRef(std::string(token));
@@ -72,9 +72,16 @@ void Expression::Read(std::string_view text) {
   if (unreducible_) return;
   DropCallFactors();
   if (operands_.size() == 1 && reductions_.empty()) shape_ = kSingle;
-  if (operands_.size() == 2 && reductions_.size() == 1) shape_ = kPair;
+  if (operands_.size() == 2 && reductions_.size() == 1) {
+    switch (reductions_[0].op) {
+      case '+': shape_ = kSum; break;
+      case '-': shape_ = kDifference; break;
+      case '*': shape_ = kProduct; break;
+      case '/': shape_ = kQuotient; break;
+      default: shape_ = kRemainder; break;
+    }
+  }
   if (shape_ == kList) return;
-  if (shape_ == kPair) pairOp_ = reductions_[0].op;
   for (size_t k = 0; k < operands_.size(); ++k) brief_[k] = std::move(operands_[k]);
   operands_.clear();
   reductions_.clear();
@@ -112,7 +119,7 @@ void Expression::DropCallFactors() {
 
 double Expression::EvaluateList(Window* window) {
   double values[kOperandListSize + 1];
-  for (Operand& operand : operands_) values[operand.slot] = RoundToSingle(Read(operand, window));
+  for (Operand& operand : operands_) values[operand.slot] = Rounded(operand, window);
   if (failure_ != kNoError) {
     SetError(failure_, failure_ == kErrMalformed ? "the parentheses do not pair up" : "");
     return 0;
@@ -214,8 +221,5 @@ ConditionForm& ArgumentForm::ReadCondition() {
   return *condition_;
 }
 
-HandOver::HandOver(ArgumentForm& form) : saved_(engine.handedArguments) { engine.handedArguments = &form; }
-
-HandOver::~HandOver() { engine.handedArguments = saved_; }
 
 }  // namespace rokuro

@@ -34,12 +34,12 @@ class Expression {
 
   double Evaluate(Window* window) {
     switch (shape_) {
-      case kSingle: return RoundToSingle(Read(brief_[0], window));
-      case kPair: {
-        const double a = RoundToSingle(Read(brief_[0], window));
-        const double b = RoundToSingle(Read(brief_[1], window));
-        return Combine(a, pairOp_, b);
-      }
+      case kSingle: return Rounded(brief_[0], window);
+      case kSum: return Pair(window, [](double a, double b) { return a + b; });
+      case kDifference: return Pair(window, [](double a, double b) { return a - b; });
+      case kProduct: return Pair(window, [](double a, double b) { return a * b; });
+      case kQuotient: return Pair(window, [](double a, double b) { return a / b; });
+      case kRemainder: return Pair(window, Remainder);
       case kList: break;
     }
     return EvaluateList(window);
@@ -71,13 +71,20 @@ class Expression {
   void DropCallFactors();
   double EvaluateList(Window* window);
   double CallOrElement(Call& call, Window* window);
-  // Most operands are numbers and variables that exist: read here, the rest by Value.
-  double Read(Operand& operand, Window* window) {
-    if (operand.kind == Operand::kConstant) return operand.constant;
+  // An operand's value rounded to single precision: variables that exist and constants (rounded when
+  // they were read) here, the rest by Value.
+  double Rounded(Operand& operand, Window* window) {
     if (operand.kind == Operand::kVariable) {
-      if (const double* value = operand.variable.FirstSlot()) return *value;
+      if (const double* value = operand.variable.FirstSlot()) return RoundToSingle(*value);
+    } else if (operand.kind == Operand::kConstant) {
+      return operand.constant;
     }
-    return Value(operand, window);
+    return RoundToSingle(Value(operand, window));
+  }
+  template <typename Operation>
+  double Pair(Window* window, Operation operation) {
+    const double a = Rounded(brief_[0], window);
+    return RoundToSingle(operation(a, Rounded(brief_[1], window)));
   }
   // Any operand: system variables, calls and elements, and the failure of a name nothing gives.
   double Value(Operand& operand, Window* window);
@@ -85,12 +92,11 @@ class Expression {
   std::vector<Operand> operands_;  // of the list shape
   std::vector<Reduction> reductions_;
   Operand brief_[2];  // the operands of the single and pair shapes, kept here rather than in the list
-  char pairOp_ = 0;
   uint8_t failure_ = 0;       // the error that ends the evaluation once the operands are taken
   bool unreducible_ = false;  // the parentheses leave no reducible pair: error 9
   // The common forms evaluated without the list: one operand and nothing to reduce (its rounded value
-  // is the result), or two operands that reduce once.
-  enum Shape : uint8_t { kList, kSingle, kPair } shape_ = kList;
+  // is the result), or two operands that reduce once, by the operator the shape names.
+  enum Shape : uint8_t { kList, kSingle, kSum, kDifference, kProduct, kQuotient, kRemainder } shape_ = kList;
 };
 
 // The condition of an `if`: one comparison, split once.
@@ -161,8 +167,8 @@ inline ArgumentForm* HandedForm(std::string_view text) {
 // Hands `form` to a command or value function for as long as the object lives.
 class HandOver {
  public:
-  explicit HandOver(ArgumentForm& form);
-  ~HandOver();
+  explicit HandOver(ArgumentForm& form) : saved_(engine.handedArguments) { engine.handedArguments = &form; }
+  ~HandOver() { engine.handedArguments = saved_; }
   HandOver(const HandOver&) = delete;
   HandOver& operator=(const HandOver&) = delete;
 

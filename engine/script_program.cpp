@@ -18,7 +18,12 @@ void StatementRecord::FindHandler(const CommandTable& table) {
   tableGeneration_ = table.Generation();
   handler_ = table.Find(shape_.name, kStatement);
   route_ = Route::kOther;
-  if (handler_ || shape_.tooLong || shape_.name.empty() || shape_.blockEnd) return;
+  if (shape_.tooLong || shape_.name.empty()) return;
+  if (handler_) {
+    route_ = Route::kCommand;
+    return;
+  }
+  if (shape_.blockEnd) return;
   switch (shape_.keyword) {
     case Keyword::kNone: route_ = Route::kAssign; break;
     case Keyword::kLoop: route_ = Route::kLoop; break;

@@ -46,15 +46,18 @@ class StatementRecord {
   const StatementShape& Shape() const { return shape_; }
   // The statement after this one: just after its `;`.
   Position Next() const { return next_; }
+  // The record of the statement after this one.
+  StatementRecord& Following(ScriptProgram& program);
   // The handler of the statement's name in `table`, or nullptr.
   CommandHandler Handler(const CommandTable& table) {
     if (&table != table_ || table.Generation() != tableGeneration_) FindHandler(table);
     return handler_;
   }
   // What the statement is while `table` holds the commands, when that is all the dispatcher would
-  // find: an assignment, `loop` or `if` (no command of its name, no block end, a name, a text that
-  // fits the statement buffer); kOther for everything else.
-  enum class Route : uint8_t { kOther, kAssign, kLoop, kIf };
+  // find: a command of the table (its handler is the one Handler gives), or else an assignment,
+  // `loop` or `if` (no block end); always a name and a text that fits the statement buffer. kOther
+  // for everything else.
+  enum class Route : uint8_t { kOther, kCommand, kAssign, kLoop, kIf };
   Route RouteIn(const CommandTable& table) {
     if (&table != table_ || table.Generation() != tableGeneration_) FindHandler(table);
     return route_;
@@ -94,6 +97,7 @@ class StatementRecord {
   std::optional<AssignmentForm> assignment_;  // kept here: every assignment reads it
   std::optional<BlockBounds> block_;
   std::optional<CallTarget> calledSection_;
+  StatementRecord* following_ = nullptr;
 };
 
 class ScriptProgram {
@@ -131,6 +135,10 @@ class ScriptProgram {
   std::unordered_map<std::string, std::optional<Position>, Hash, std::equal_to<>> sections_;
   std::unordered_map<Position, Position> blockEnds_;
 };
+
+inline StatementRecord& StatementRecord::Following(ScriptProgram& program) {
+  return following_ ? *following_ : *(following_ = &program.At(next_));
+}
 
 // The program of the current script, made when the script was loaded. The pointer keeps it alive for
 // a run even if another script is loaded meanwhile.
