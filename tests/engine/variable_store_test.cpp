@@ -60,6 +60,24 @@ TEST_F(VariableStoreTest, ElementAssignmentErrors) {
   }
 }
 
+// Statements keep where their names' slots are; every variable made since (which may move the
+// store) and a name that comes into being later must be seen by the statements already read.
+TEST_F(VariableStoreTest, ReadStatementsFollowTheStoreAsItGrows) {
+  Load("A{a=1;b=a+1;i=0;loop(40){t(0,1)=t(0,1)+b;c=a+b+t(0,1);i=i+1;}}B{y=z+a;}C{z=5;v1=1;v2=2;v3=3;v4=4;}");
+  Data(nullptr, "\"t\",1,2");
+  Run("B");
+  EXPECT_EQ(engine.errorNumber, kErrUndefinedName);
+  engine.errorNumber = 0;
+  Run("A");
+  Run("C");
+  Run("B");
+  Run("A");
+  EXPECT_EQ(engine.errorNumber, kNoError);
+  EXPECT_EQ(Value("y"), 6);
+  EXPECT_EQ(Value("c"), 1 + 2 + 160);
+  EXPECT_EQ(*variables.Element(variables.Find("t"), 0, 1), 160);
+}
+
 TEST_F(VariableStoreTest, PlainVariableTakesElementZeroZero) {
   RunBody("x=1;x(0,0)=4;y=x;");
   EXPECT_EQ(Value("y"), 4);
