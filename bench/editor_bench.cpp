@@ -13,10 +13,8 @@
 #include "host/event_dispatch.h"
 #include "host/host_state.h"
 #include "host/runtime.h"
-#include "platform/fonts.h"
-#include "platform/message_box.h"
+#include "offscreen_main.h"
 
-#include <cstdio>
 
 namespace rokuro {
 namespace {
@@ -70,17 +68,4 @@ BENCHMARK(BM_AllDrawOnly)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace rokuro
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  rokuro::InstallFontSubstitutions();
-  // A failure must not wait for a click that never comes: report it and go on.
-  rokuro::SetMessageBoxAnswerer([](const rokuro::MessageBoxRequest& request) {
-    std::fprintf(stderr, "message box: %s\n", request.text.toUtf8().constData());
-    return static_cast<int>(rokuro::kIdOk);
-  });
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return rokuro::RunOffscreenBenchmarks(argc, argv); }

@@ -16,8 +16,7 @@
 #include "engine/variable_store.h"
 #include "host/host_state.h"
 #include "host/runtime.h"
-#include "platform/fonts.h"
-#include "platform/message_box.h"
+#include "offscreen_main.h"
 #include "tools/compact.h"
 #include "tools/source_file.h"
 
@@ -87,19 +86,9 @@ void BM_MakeChar(benchmark::State& state) {
 }  // namespace rokuro
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  rokuro::InstallFontSubstitutions();
-  rokuro::SetMessageBoxAnswerer([](const rokuro::MessageBoxRequest& request) {
-    std::fprintf(stderr, "message box: %s\n", request.text.toUtf8().constData());
-    return static_cast<int>(rokuro::kIdOk);
-  });
   for (const rokuro::Program& program : rokuro::kPrograms) {
     benchmark::RegisterBenchmark(program.name, rokuro::BM_Program, program)->Unit(benchmark::kMicrosecond);
   }
   benchmark::RegisterBenchmark("MakeChar", rokuro::BM_MakeChar)->Unit(benchmark::kMicrosecond);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return rokuro::RunOffscreenBenchmarks(argc, argv);
 }
