@@ -51,6 +51,9 @@ complete_words() {
     "$usr/share/bash-completion/completions/rokuro-script" "$@"
 }
 [[ $(complete_words rokuro-script c) == "compact check" ]] || { echo "no subcommands completed"; exit 1; }
+[[ $(complete_words rokuro-script l) == "lsp" ]] || { echo "the language server is not completed"; exit 1; }
+MANPATH="$usr/share/man" MANWIDTH=80 man rokuro-script 2>&1 | grep -q "language server" ||
+  { echo "man rokuro-script does not name the language server"; exit 1; }
 [[ $(complete_words rokuro-script run x.rks --q) == "--quit-after" ]] || { echo "no run options completed"; exit 1; }
 [[ $(cd "$usr/share/doc/rokuro/examples" && complete_words rokuro-script check cl) == "clock.rks" ]] ||
   { echo "no script files completed"; exit 1; }

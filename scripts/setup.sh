@@ -8,6 +8,8 @@ packages=(
   libsdl2-mixer-dev fluid-soundfont-gm
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
+  # rokuro-script lsp: its messages are JSON
+  nlohmann-json3-dev python3
   clang libclang-rt-dev
   xvfb xauth xdotool imagemagick xclip
   # the Debian package and the desktop's files: made, checked, installed and opened

@@ -19,6 +19,7 @@ constexpr Subcommand kSubcommands[] = {
      "--screenshot PNG, --quit-after MS, --dump-vars)",
      RunCommand},
     {"pack", "pack FILE -o PROGRAM", "write PROGRAM, one executable file that runs FILE", PackCommand},
+    {"lsp", "lsp", "serve the Language Server Protocol on standard input and output", LspCommand},
 };
 
 void PrintHelp(std::ostream& out) {
@@ -49,9 +50,15 @@ void PrintHelp(std::ostream& out) {
          "--runtime RUNTIME) with the compacted FILE attached. It needs neither FILE nor rokuro-script;\n"
          "its arguments are the script's command line, as rokuro's are. A FILE with errors is refused.\n"
          "\n"
+         "lsp: a language server for editors, over standard input and output: the check's findings\n"
+         "as diagnostics (a \"did you mean\" hint as a quick fix), the reference's entry on hover,\n"
+         "completion, signature help, definition and references of sections and arrays, and the\n"
+         "sections as document symbols.\n"
+         "\n"
          "exit status: 0 clean; 1 findings (check), characters that code page 932 cannot hold\n"
-         "(compact), a script that ended with an error (run), or errors in FILE (pack); 2 bad usage\n"
-         "or a file that cannot be read or written.\n";
+         "(compact), a script that ended with an error (run), errors in FILE (pack), or an input\n"
+         "that ended without shutdown and exit (lsp); 2 bad usage or a file that cannot be read or\n"
+         "written.\n";
 }
 
 }  // namespace
