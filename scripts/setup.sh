@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # rokuro-script lsp: its messages are JSON
   nlohmann-json3-dev python3
+  # the editors' syntax definitions, loaded by the editors' own tools in the tests
+  vim libkf5syntaxhighlighting-tools libxml2-utils
   clang libclang-rt-dev
   xvfb xauth xdotool imagemagick xclip
   # the Debian package and the desktop's files: made, checked, installed and opened
