@@ -30,7 +30,7 @@ _rokuro_script() {
 
   local options
   case $subcommand in
-    run) options=$'--no-check\n--trace\n--screenshot\n--quit-after\n--dump-vars\n--' ;;
+    run) options=$'--watch\n--no-check\n--trace\n--screenshot\n--quit-after\n--dump-vars\n--' ;;
     pack) options=$'-o\n--runtime' ;;
     compact | check) options= ;;
     lsp) options=$'--stdio' ; COMPREPLY=($(compgen -W "$options" -- "$current")) ; return ;;

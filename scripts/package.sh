@@ -56,6 +56,9 @@ complete_words() {
 MANPATH="$usr/share/man" MANWIDTH=80 man rokuro-script 2>&1 | grep -q "language server" ||
   { echo "man rokuro-script does not name the language server"; exit 1; }
 [[ $(complete_words rokuro-script run x.rks --q) == "--quit-after" ]] || { echo "no run options completed"; exit 1; }
+[[ $(complete_words rokuro-script run x.rks --w) == "--watch" ]] || { echo "run --watch is not completed"; exit 1; }
+MANPATH="$usr/share/man" MANWIDTH=80 man rokuro-script 2>&1 | grep -q -- "--watch" ||
+  { echo "man rokuro-script does not name run --watch"; exit 1; }
 [[ $(cd "$usr/share/doc/rokuro/examples" && complete_words rokuro-script check cl) == "clock.rks" ]] ||
   { echo "no script files completed"; exit 1; }
 # The editors' syntax definitions where the editors look, loaded by their own tools.

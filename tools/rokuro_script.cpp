@@ -15,8 +15,8 @@ namespace {
 constexpr Subcommand kSubcommands[] = {
     {"compact", "compact FILE", "write the run-time form of FILE to standard output", CompactCommand},
     {"check", "check FILE", "report what the run-time form of FILE would get wrong", CheckCommand},
-    {"run", "run FILE [options]", "check FILE, then run it in the run-time unless it has errors (--no-check, --trace, "
-     "--screenshot PNG, --quit-after MS, --dump-vars)",
+    {"run", "run FILE [options]", "check FILE, then run it in the run-time unless it has errors (--watch, --no-check, "
+     "--trace, --screenshot PNG, --quit-after MS, --dump-vars)",
      RunCommand},
     {"pack", "pack FILE -o PROGRAM", "write PROGRAM, one executable file that runs FILE", PackCommand},
     {"lsp", "lsp", "serve the Language Server Protocol on standard input and output", LspCommand},
@@ -43,6 +43,10 @@ void PrintHelp(std::ostream& out) {
          "ends the program after 3 MS (a script still busy a second later is ended without the dump);\n"
          "--dump-vars prints every variable and the number of the first failure (error=N) at the end.\n"
          "Arguments after -- follow FILE on the script's command line (FILE_NAME starts from it).\n"
+         "--watch keeps watching FILE: after each save that changes it, FILE is checked and, when\n"
+         "the check finds no error, the running program ends and the new version starts with its\n"
+         "window at the same place and size; a save with errors is printed and the running version\n"
+         "stays; a version that fails or ends waits for the next save. Ctrl+C ends the watch.\n"
          "Without a display, run says so and exits with status 2: use xvfb-run, or\n"
          "QT_QPA_PLATFORM=offscreen.\n"
          "\n"
