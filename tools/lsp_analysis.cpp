@@ -18,10 +18,6 @@ namespace rokuro {
 
 namespace {
 
-bool IsNameByte(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 class NameWalker {
  public:
   NameWalker(DocumentAnalysis& analysis, const CommandIndex& commands)

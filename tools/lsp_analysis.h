@@ -72,6 +72,11 @@ struct DocumentAnalysis {
 std::unique_ptr<DocumentAnalysis> Analyse(std::string_view text, const CommandIndex& commands,
                                           std::span<const CommandRow> rows);
 
+// A byte of a name outside quoted text: letters, digits and `_`.
+inline bool IsNameByte(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
 // The dialogs' events: a section named a dialog's name followed by one of them belongs to the dialog.
 std::vector<std::string_view> DialogEvents();
 

@@ -1,6 +1,5 @@
 // The check's findings as the protocol's diagnostics, and the "did you mean" hint of a finding as a
 // quick fix that writes the name meant in place of the one written.
-#include <cctype>
 #include <optional>
 
 #include "lsp_features.h"
@@ -11,8 +10,6 @@ namespace {
 
 constexpr std::string_view kHintOpen = " (did you mean ";
 constexpr std::string_view kHintClose = "?)";
-
-bool IsNameByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 // The finding's place: the name or quoted text that starts at its position, or its one character.
 SourceRange FindingRange(const LspText& text, const Finding& finding) {

@@ -1,15 +1,11 @@
 // Hover and signature help: a command's, value function's or system variable's entry in the
 // reference, as the build embedded it.
-#include <cctype>
-
 #include "engine/system_variable_names.h"
 #include "lsp_features.h"
 
 namespace rokuro {
 
 namespace {
-
-bool IsNameByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 // The name under the position, or just before it, with its place on the line.
 struct WordAt {

@@ -186,7 +186,8 @@ class Server {
 
   static Json Capabilities() {
     return {{"capabilities",
-             {{"textDocumentSync", {{"openClose", true}, {"change", 2}}},
+             {{"positionEncoding", "utf-16"},
+              {"textDocumentSync", {{"openClose", true}, {"change", 2}}},
               {"hoverProvider", true},
               {"completionProvider", {{"triggerCharacters", {"\"", "(", ","}}}},
               {"signatureHelpProvider", {{"triggerCharacters", {"(", ","}}}},

@@ -1,7 +1,5 @@
 // What the language server's features share: the protocol's shapes of positions and places, the
 // language's data read once, and the open call at the end of a statement's text.
-#include <cctype>
-
 #include "lsp_features.h"
 #include "platform/cp932.h"
 
@@ -41,8 +39,10 @@ OpenCall OpenCallAt(std::string_view statement) {
   for (size_t at = 0; at < statement.size(); ++at) {
     const char c = statement[at];
     if (c == '"') quoted = !quoted;
-    if (quoted || c == '"') continue;
-    const bool nameByte = std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    if (quoted || c == '"') {
+      nameStart = at + 1;
+      continue;
+    }
     if (c == '(') {
       open.push_back({statement.substr(nameStart, at - nameStart), 0});
     } else if (c == ')') {
@@ -52,7 +52,7 @@ OpenCall OpenCallAt(std::string_view statement) {
     } else if (c == '=' && open.empty()) {
       call.assignment = true;
     }
-    if (!nameByte) nameStart = at + 1;
+    if (!IsNameByte(c)) nameStart = at + 1;
   }
   if (!open.empty()) {
     call.name = open.back().name;
