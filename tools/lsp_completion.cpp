@@ -39,7 +39,7 @@ class Items {
     }
   }
   void AddSystemVariables() {
-    for (const SystemVariableEntry& entry : language_.systemVariables) Add(entry.name, kConstantItem, entry.value);
+    for (const NamedRow& entry : language_.systemVariables) Add(entry.name, kConstantItem, entry.value);
   }
   Json Take() { return {{"isIncomplete", false}, {"items", std::move(items_)}}; }
 

@@ -30,7 +30,8 @@ struct LanguageData {
   CommandIndex commands;
   std::vector<ReferenceEntry> entries;
   std::unordered_map<std::string_view, const ReferenceEntry*> entryOf;
-  std::vector<SystemVariableEntry> systemVariables;
+  std::vector<NamedRow> systemVariables;
+  std::vector<NamedRow> events;
 };
 
 struct OpenDocument {

@@ -36,8 +36,18 @@ Json Hover(const OpenDocument& document, const LanguageData& language, LspPositi
   if (const auto found = language.entryOf.find(word.word); found != language.entryOf.end()) {
     text = EntryText(*found->second);
   } else if (SystemVariableNamed(word.word) != SystemVariable::kNone) {
-    for (const SystemVariableEntry& entry : language.systemVariables) {
+    for (const NamedRow& entry : language.systemVariables) {
       if (entry.name == word.word) text = "`" + std::string(entry.name) + "` (system variable): " + std::string(entry.value);
+    }
+  }
+  // A section named after an event, the main window's or a dialog's (FindPAINT: PAINT).
+  std::string_view event = word.word;
+  if (const SectionSymbol* section = document.analysis->Section(word.word); section && !section->dialog.empty()) {
+    event.remove_prefix(section->dialog.size());
+  }
+  for (const NamedRow& entry : language.events) {
+    if (text.empty() && entry.name == event) {
+      text = "`" + std::string(entry.name) + "` (event): runs when " + std::string(entry.value);
     }
   }
   if (text.empty()) return nullptr;

@@ -88,16 +88,18 @@ std::vector<std::string_view> SignatureParts(std::string_view signature) {
   return parts;
 }
 
-std::vector<SystemVariableEntry> SystemVariableEntries(std::string_view reference) {
-  std::vector<SystemVariableEntry> entries;
-  for (const std::string_view line : ReferencePart(reference, "## System variables")) {
-    // | `MOUSE_X`, `MOUSE_Y` | what they hold |
+namespace {
+
+std::vector<NamedRow> NamedRows(std::string_view reference, std::string_view heading) {
+  std::vector<NamedRow> entries;
+  for (const std::string_view line : ReferencePart(reference, heading)) {
+    // | `MOUSE_X`, `MOUSE_Y` | what they hold | (more columns) |
     if (!line.starts_with("| `")) continue;
     const size_t split = line.find(" | ", 2);
     if (split == std::string_view::npos) continue;
     const std::string_view names = line.substr(0, split);
     std::string_view value = line.substr(split + 3);
-    if (value.ends_with(" |")) value.remove_suffix(2);
+    value = value.substr(0, value.find(" |"));
     for (size_t open = names.find('`'); open != std::string_view::npos;) {
       const size_t close = names.find('`', open + 1);
       if (close == std::string_view::npos) break;
@@ -107,5 +109,13 @@ std::vector<SystemVariableEntry> SystemVariableEntries(std::string_view referenc
   }
   return entries;
 }
+
+}  // namespace
+
+std::vector<NamedRow> SystemVariableEntries(std::string_view reference) {
+  return NamedRows(reference, "## System variables");
+}
+
+std::vector<NamedRow> EventEntries(std::string_view reference) { return NamedRows(reference, "## Events"); }
 
 }  // namespace rokuro

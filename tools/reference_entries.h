@@ -1,5 +1,5 @@
 // The author's reference (docs/reference.md), embedded at build time, and the parts the tools read
-// from it: the entries of commands and value functions, and the table of system variables. Its own
+// from it: the entries of commands and value functions, and the tables of system variables and events. Its own
 // test reads it through the same functions, so what the language server shows is what the test checks.
 #pragma once
 
@@ -32,11 +32,13 @@ std::vector<ReferenceEntry> CommandEntries(std::string_view reference);
 // The arguments of a signature, each as written: `x`, `"name"`, `"text"*`. None without parentheses.
 std::vector<std::string_view> SignatureParts(std::string_view signature);
 
-// One row of the table of system variables: each of its names, and what the row says they hold.
-struct SystemVariableEntry {
+// A name of a table whose first column lists names in backticks, and the row's second column: what
+// a system variable holds, when an event's section runs.
+struct NamedRow {
   std::string_view name;
   std::string_view value;
 };
-std::vector<SystemVariableEntry> SystemVariableEntries(std::string_view reference);
+std::vector<NamedRow> SystemVariableEntries(std::string_view reference);  // "## System variables"
+std::vector<NamedRow> EventEntries(std::string_view reference);           // "## Events"
 
 }  // namespace rokuro

@@ -33,7 +33,7 @@ Vocabulary ReadVocabulary() {
   std::map<std::string, uint8_t> places;
   for (const CommandRow& row : RuntimeCommandRows()) places[row.name] |= row.places;
   for (const auto& [name, bits] : places) (bits == kValueFunction ? words.functions : words.commands).insert(name);
-  for (const SystemVariableEntry& entry : SystemVariableEntries(ReferenceText())) words.variables.emplace(entry.name);
+  for (const NamedRow& entry : SystemVariableEntries(ReferenceText())) words.variables.emplace(entry.name);
   for (const EventName& event : Events()) words.events.emplace(event.name);
   return words;
 }

@@ -11,6 +11,7 @@
 
 #include "engine/command_table.h"
 #include "engine/error_number.h"
+#include "engine/event_names.h"
 #include "engine/system_variables.h"
 #include "host/lifecycle.h"
 #include "tools/reference_entries.h"
@@ -215,7 +216,7 @@ TEST(Reference, ErrorTableHasEveryErrorNumberAndNoOther) {
 
 TEST(Reference, SystemVariablesAreTheEvaluators) {
   std::set<std::string> documented;
-  for (const SystemVariableEntry& entry : SystemVariableEntries(ReferenceText())) {
+  for (const NamedRow& entry : SystemVariableEntries(ReferenceText())) {
     documented.insert(Text(entry.name));
     EXPECT_FALSE(entry.value.empty()) << entry.name;
   }
@@ -224,6 +225,15 @@ TEST(Reference, SystemVariablesAreTheEvaluators) {
     EXPECT_TRUE(ReadSystemVariable(variable, value)) << variable << " is documented but not a system variable";
   }
   EXPECT_EQ(documented.size(), 20u) << "the language has twenty system variables";
+}
+
+// The events table names every event the run-time raises, and nothing else.
+TEST(Reference, EventsAreTheEngines) {
+  std::set<std::string> documented;
+  for (const NamedRow& entry : EventEntries(ReferenceText())) documented.insert(Text(entry.name));
+  std::set<std::string> raised;
+  for (const EventName& event : Events()) raised.insert(Text(event.name));
+  EXPECT_EQ(documented, raised);
 }
 
 }  // namespace

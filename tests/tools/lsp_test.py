@@ -112,6 +112,8 @@ class LanguageServerTest(unittest.TestCase):
         variable = self.client.request("textDocument/hover", self.at("MOUSE_X"))["result"]
         self.assertIn("mouse position", variable["contents"]["value"])
         self.assertIsNone(self.client.request("textDocument/hover", self.at("okButton{", offset=2))["result"])
+        event = self.client.request("textDocument/hover", self.at("FindINIT{", offset=5))["result"]
+        self.assertIn("`INIT` (event)", event["contents"]["value"])
 
         signature = self.client.request("textDocument/signatureHelp", self.at("Box(0, 0, x", offset=10))["result"]
         self.assertEqual(signature["signatures"][0]["label"].split("(")[0], "Box")
