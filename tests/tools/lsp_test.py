@@ -4,7 +4,7 @@ signature help come from the reference; completion offers what the place allows;
 references and symbols follow the sections and arrays; every change (whole or incremental) is checked
 again; and the engine's fuzz corpus, sent as changes, neither crashes nor hangs the server.
 
-    lsp_test.py ROKURO_SCRIPT FUZZ_CORPUS_DIR
+    lsp_test.py ROKURO_SCRIPT FUZZ_CORPUS_DIR...
 """
 import os
 import random
@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from lsp_client import LspClient, position_of, utf16_length  # noqa: E402
 
 SERVER = None
-CORPUS = None
+CORPORA = []
 URI = "file:///work/planted.rks"
 
 # The mistakes: a misspelt command after a text whose characters take 1 and 2 UTF-16 code units (the
@@ -190,7 +190,7 @@ class FuzzCorpusTest(unittest.TestCase):
     places, then requests at random positions: each is answered, and the server shuts down cleanly."""
 
     def test_corpus_as_document_changes(self):
-        files = sorted(f for f in os.listdir(CORPUS))
+        files = sorted(os.path.join(corpus, f) for corpus in CORPORA for f in os.listdir(corpus))
         self.assertGreater(len(files), 10)
         client = LspClient(SERVER, timeout=30)
         client.initialize()
@@ -198,7 +198,7 @@ class FuzzCorpusTest(unittest.TestCase):
         randomness = random.Random(932)
         version = 1
         for name in files:
-            with open(os.path.join(CORPUS, name), "rb") as f:
+            with open(name, "rb") as f:
                 text = f.read().decode("cp932", errors="replace")
             version += 1
             client.change(URI, version, [{"text": text}])
@@ -220,5 +220,5 @@ class FuzzCorpusTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    SERVER, CORPUS = sys.argv[1], sys.argv[2]
+    SERVER, CORPORA = sys.argv[1], sys.argv[2:]
     unittest.main(argv=sys.argv[:1], verbosity=2)
