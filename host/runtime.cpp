@@ -139,6 +139,7 @@ bool StartRuntime(std::string scriptText, std::string commandLine, RunOptions ru
   host.main = std::make_unique<Window>();
   auto* frame = new MainWindow(host.main.get());
   if (!host.destroyed) frame->show();  // INIT may have ended the program already, inside a box
+  if (!host.destroyed && runtime.options.windowShown) runtime.options.windowShown();
   return true;
 }
 

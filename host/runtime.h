@@ -15,6 +15,9 @@ struct RunOptions {
   // FILE:LINE:COLUMN of an offset of the script text, printed under each failure line; none for a
   // script that has no source at hand.
   std::function<std::string(int32_t offset)> sourceLocation;
+  // Called once the main window has been shown (INIT has run): `rokuro-script run --watch` puts a
+  // restarted program's window where the previous one was.
+  std::function<void()> windowShown;
 };
 
 // Sets the defaults, runs CREATE, and opens the main window (which runs INIT). False when start-up

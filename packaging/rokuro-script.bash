@@ -9,7 +9,7 @@ _rokuro_script() {
   COMPREPLY=()
 
   if ((COMP_CWORD == 1)); then
-    COMPREPLY=($(compgen -W $'compact\ncheck\nrun\npack\n--help\n--version' -- "$current"))
+    COMPREPLY=($(compgen -W $'compact\ncheck\nrun\npack\nlsp\n--help\n--version' -- "$current"))
     return
   fi
 
@@ -30,9 +30,10 @@ _rokuro_script() {
 
   local options
   case $subcommand in
-    run) options=$'--no-check\n--trace\n--screenshot\n--quit-after\n--dump-vars\n--' ;;
+    run) options=$'--watch\n--no-check\n--trace\n--screenshot\n--quit-after\n--dump-vars\n--' ;;
     pack) options=$'-o\n--runtime' ;;
     compact | check) options= ;;
+    lsp) options=$'--stdio' ; COMPREPLY=($(compgen -W "$options" -- "$current")) ; return ;;
     *) return ;;
   esac
   if [[ $current == -* ]]; then

@@ -2,7 +2,8 @@
 # Makes the Debian package from a plain build that is already built (scripts/test.sh has just built
 # build/) and checks it: lintian reports nothing, the desktop entries and the AppStream metadata
 # validate; then, from the package's files unpacked into a throwaway root, an example runs headless,
-# both manual pages open with man and the completion completes rokuro-script's subcommands.
+# both manual pages open with man, the completion completes rokuro-script's subcommands and the
+# editors' syntax definitions load.
 #
 #   scripts/package.sh [BUILD_DIR]      writes BUILD_DIR/package/rokuro_VERSION_ARCH.deb
 set -euo pipefail
@@ -51,7 +52,22 @@ complete_words() {
     "$usr/share/bash-completion/completions/rokuro-script" "$@"
 }
 [[ $(complete_words rokuro-script c) == "compact check" ]] || { echo "no subcommands completed"; exit 1; }
+[[ $(complete_words rokuro-script l) == "lsp" ]] || { echo "the language server is not completed"; exit 1; }
+MANPATH="$usr/share/man" MANWIDTH=80 man rokuro-script 2>&1 | grep -q "language server" ||
+  { echo "man rokuro-script does not name the language server"; exit 1; }
 [[ $(complete_words rokuro-script run x.rks --q) == "--quit-after" ]] || { echo "no run options completed"; exit 1; }
+[[ $(complete_words rokuro-script run x.rks --w) == "--watch" ]] || { echo "run --watch is not completed"; exit 1; }
+MANPATH="$usr/share/man" MANWIDTH=80 man rokuro-script 2>&1 | grep -q -- "--watch" ||
+  { echo "man rokuro-script does not name run --watch"; exit 1; }
 [[ $(cd "$usr/share/doc/rokuro/examples" && complete_words rokuro-script check cl) == "clock.rks" ]] ||
   { echo "no script files completed"; exit 1; }
-echo "package checked: lintian clean, example ran, manuals and completion installed"
+# The editors' syntax definitions where the editors look, loaded by their own tools.
+for file in org.kde.syntax-highlighting/syntax/rokuro.xml vim/vimfiles/syntax/rokuro.vim vim/vimfiles/ftdetect/rokuro.vim \
+    nvim/site/syntax/rokuro.vim nvim/site/ftdetect/rokuro.vim rokuro/syntax/rokuro.tmLanguage.json; do
+  [[ -s $usr/share/$file ]] || { echo "the package lacks /usr/share/$file"; exit 1; }
+done
+mkdir -p "$root/syntax/vim"
+cp -r "$usr/share/vim/vimfiles/syntax" "$usr/share/vim/vimfiles/ftdetect" "$root/syntax/vim/"
+cp "$usr/share/org.kde.syntax-highlighting/syntax/rokuro.xml" "$usr/share/rokuro/syntax/rokuro.tmLanguage.json" "$root/syntax/"
+tests/tools/syntax_files_test.sh "$root/syntax" >/dev/null
+echo "package checked: lintian clean, example ran, manuals, completion and syntax definitions installed"

@@ -8,6 +8,12 @@ packages=(
   libsdl2-mixer-dev fluid-soundfont-gm
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
+  # rokuro-script lsp: its messages are JSON
+  nlohmann-json3-dev python3
+  # the editors' syntax definitions, loaded by the editors' own tools in the tests
+  vim libkf5syntaxhighlighting-tools libxml2-utils
+  # an editor that drives the language server in the end-to-end tests
+  neovim
   clang libclang-rt-dev
   xvfb xauth xdotool imagemagick xclip
   # the Debian package and the desktop's files: made, checked, installed and opened

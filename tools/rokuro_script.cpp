@@ -15,10 +15,11 @@ namespace {
 constexpr Subcommand kSubcommands[] = {
     {"compact", "compact FILE", "write the run-time form of FILE to standard output", CompactCommand},
     {"check", "check FILE", "report what the run-time form of FILE would get wrong", CheckCommand},
-    {"run", "run FILE [options]", "check FILE, then run it in the run-time unless it has errors (--no-check, --trace, "
-     "--screenshot PNG, --quit-after MS, --dump-vars)",
+    {"run", "run FILE [options]", "check FILE, then run it in the run-time unless it has errors (--watch, --no-check, "
+     "--trace, --screenshot PNG, --quit-after MS, --dump-vars)",
      RunCommand},
     {"pack", "pack FILE -o PROGRAM", "write PROGRAM, one executable file that runs FILE", PackCommand},
+    {"lsp", "lsp", "serve the Language Server Protocol on standard input and output", LspCommand},
 };
 
 void PrintHelp(std::ostream& out) {
@@ -42,6 +43,10 @@ void PrintHelp(std::ostream& out) {
          "ends the program after 3 MS (a script still busy a second later is ended without the dump);\n"
          "--dump-vars prints every variable and the number of the first failure (error=N) at the end.\n"
          "Arguments after -- follow FILE on the script's command line (FILE_NAME starts from it).\n"
+         "--watch keeps watching FILE: after each save that changes it, FILE is checked and, when\n"
+         "the check finds no error, the running program ends and the new version starts with its\n"
+         "window at the same place and size; a save with errors is printed and the running version\n"
+         "stays; a version that fails or ends waits for the next save. Ctrl+C ends the watch.\n"
          "Without a display, run says so and exits with status 2: use xvfb-run, or\n"
          "QT_QPA_PLATFORM=offscreen.\n"
          "\n"
@@ -49,9 +54,15 @@ void PrintHelp(std::ostream& out) {
          "--runtime RUNTIME) with the compacted FILE attached. It needs neither FILE nor rokuro-script;\n"
          "its arguments are the script's command line, as rokuro's are. A FILE with errors is refused.\n"
          "\n"
+         "lsp: a language server for editors, over standard input and output: the check's findings\n"
+         "as diagnostics (a \"did you mean\" hint as a quick fix), the reference's entry on hover,\n"
+         "completion, signature help, definition and references of sections and arrays, and the\n"
+         "sections as document symbols.\n"
+         "\n"
          "exit status: 0 clean; 1 findings (check), characters that code page 932 cannot hold\n"
-         "(compact), a script that ended with an error (run), or errors in FILE (pack); 2 bad usage\n"
-         "or a file that cannot be read or written.\n";
+         "(compact), a script that ended with an error (run), errors in FILE (pack), or an input\n"
+         "that ended without shutdown and exit (lsp); 2 bad usage or a file that cannot be read or\n"
+         "written.\n";
 }
 
 }  // namespace

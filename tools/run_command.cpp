@@ -12,28 +12,52 @@
 #include "host/runtime.h"
 #include "runtime_commands.h"
 #include "subcommand.h"
+#include "watch_run.h"
+#include "window_place.h"
 
 namespace rokuro {
 
 namespace {
 
 constexpr std::string_view kRunUsage =
-    "run FILE [--no-check] [--trace] [--screenshot PNG] [--quit-after MS] [--dump-vars] [-- ARGUMENTS...]";
+    "run FILE [--watch] [--no-check] [--trace] [--screenshot PNG] [--quit-after MS] [--dump-vars] [-- ARGUMENTS...]";
+
+// The arguments that each program `run --watch` starts is given: all but FILE, --watch and --no-check
+// (the watch checks), up to `--`, and every one after it.
+std::vector<std::string> OptionsToPass(Arguments arguments, size_t pathAt) {
+  std::vector<std::string> passed;
+  bool scriptArguments = false;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    scriptArguments = scriptArguments || arguments[i] == "--";
+    if (!scriptArguments && (i == pathAt || arguments[i] == "--watch" || arguments[i] == "--no-check")) continue;
+    passed.emplace_back(arguments[i]);
+  }
+  return passed;
+}
 
 }  // namespace
 
 // The script's command line, which FILE_NAME starts from, is FILE and the arguments after `--`. The
 // script is checked first: a script with errors is not run (its findings are printed), unless
-// --no-check asks to run it all the same; warnings are printed and the script runs.
+// --no-check asks to run it all the same; warnings are printed and the script runs. --watch runs it
+// again after each save (watch_run.cpp), as a program of its own that keeps its window's place in the
+// file that --window-place names.
 int RunCommand(Arguments arguments) {
   std::string path;
   std::string commandLine;
   bool check = true;
+  bool watch = false;
+  std::string windowPlace;
+  size_t pathAt = arguments.size();
   RunOptions options;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const bool hasValue = i + 1 < arguments.size();
-    if (argument == "--no-check") {
+    if (argument == "--watch") {
+      watch = true;
+    } else if (argument == "--window-place" && hasValue) {
+      windowPlace = arguments[++i];
+    } else if (argument == "--no-check") {
       check = false;
     } else if (argument == "--trace") {
       options.trace = true;
@@ -48,11 +72,14 @@ int RunCommand(Arguments arguments) {
       for (++i; i < arguments.size(); ++i) commandLine += " " + std::string(arguments[i]);
     } else if (path.empty() && !argument.starts_with("--")) {
       path = argument;
+      pathAt = i;
     } else {
       return UsageError(kRunUsage);
     }
   }
   if (path.empty()) return UsageError(kRunUsage);
+  if (watch) return WatchRun(path, OptionsToPass(arguments, pathAt), check);
+  if (!windowPlace.empty()) options.windowShown = [windowPlace] { FollowWindowPlace(windowPlace); };
 
   // Read as ReadScriptToRunOrReport reads a script to run, with the check between reading and compacting.
   const std::optional<SourceFile> source = ReadSourceOrReport(kProgram, path);

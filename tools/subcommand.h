@@ -25,5 +25,6 @@ int CompactCommand(Arguments arguments);
 int CheckCommand(Arguments arguments);
 int RunCommand(Arguments arguments);
 int PackCommand(Arguments arguments);
+int LspCommand(Arguments arguments);
 
 }  // namespace rokuro

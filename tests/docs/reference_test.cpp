@@ -1,20 +1,20 @@
-// The reference lists exactly the commands the run-time has, each with the places it can be used in
+// The reference (as the tools embed it) lists exactly the commands the run-time has, each with the places it can be used in
 // and the arguments it takes; its error table lists exactly the error numbers; its system variables
 // are the evaluator's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/command_table.h"
 #include "engine/error_number.h"
+#include "engine/event_names.h"
 #include "engine/system_variables.h"
 #include "host/lifecycle.h"
+#include "tools/reference_entries.h"
 
 namespace rokuro {
 
@@ -25,37 +25,9 @@ namespace {
 // in the run-time; a branch that documents ahead of its commands names them here until the merge.
 const std::set<std::string> kArriving = {};
 
-std::string ReadReference() {
-  std::ifstream in(REFERENCE_FILE);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadReference() { return std::string(ReferenceText()); }
 
-// The lines of the part that starts with the heading line `heading` and ends at the next heading of
-// the same or a higher level.
-std::vector<std::string> Part(const std::string& text, const std::string& heading) {
-  const size_t level = heading.find(' ');  // the number of #
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  bool inside = false;
-  for (std::string line; std::getline(in, line);) {
-    const size_t hashes = line.find_first_not_of('#');
-    if (inside && hashes > 0 && hashes <= level && line[hashes] == ' ') break;
-    if (inside) lines.push_back(line);
-    if (line == heading) inside = true;
-  }
-  return lines;
-}
-
-// The text between the first `open` and the next `close` after it; empty when either is missing.
-std::string Between(const std::string& line, std::string_view open, std::string_view close) {
-  const size_t start = line.find(open);
-  if (start == std::string::npos) return {};
-  const size_t end = line.find(close, start + open.size());
-  if (end == std::string::npos) return {};
-  return line.substr(start + open.size(), end - start - open.size());
-}
+std::string Text(std::string_view view) { return std::string(view); }
 
 // "run time, value, CREATE, dialog CREATE", in this order, for the places a name has.
 std::string PlacesText(uint8_t places) {
@@ -91,11 +63,11 @@ std::map<std::string, std::string> RegisteredCommands() {
 // Name -> places of every row of the command index: | [`Name`](#name) | places | area |
 std::map<std::string, std::string> IndexedCommands(const std::string& reference) {
   std::map<std::string, std::string> index;
-  for (const std::string& line : Part(reference, "# Command index")) {
+  for (const std::string_view line : ReferencePart(reference, "# Command index")) {
     if (!line.starts_with("| [`")) continue;
-    const std::string name = Between(line, "[`", "`]");
-    const std::string anchor = Between(line, "](#", ")");
-    const std::string places = Between(line, ") | ", " | ");
+    const std::string name = Text(Between(line, "[`", "`]"));
+    const std::string anchor = Text(Between(line, "](#", ")"));
+    const std::string places = Text(Between(line, ") | ", " | "));
     EXPECT_TRUE(index.emplace(name, places).second) << "indexed twice: " << name;
     std::string lower = name;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -141,36 +113,27 @@ TEST(Reference, TablesFindEachCommandWhereItsPlacesSay) {
 TEST(Reference, EveryIndexedCommandHasItsEntry) {
   const std::string reference = ReadReference();
   const std::map<std::string, std::string> indexed = IndexedCommands(reference);
-  const std::vector<std::string> lines = Part(reference, "# Commands by area");
   std::set<std::string> entries;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (!lines[i].starts_with("### `")) continue;
-    const std::string name = Between(lines[i], "`", "`");
+  for (const ReferenceEntry& entry : CommandEntries(reference)) {
+    const std::string name = Text(entry.name);
     EXPECT_TRUE(entries.insert(name).second) << "two entries for " << name;
     EXPECT_TRUE(indexed.contains(name)) << name << " has an entry but no row in the command index";
     // The first line: `Signature(arguments)` · places
-    const std::string first = i + 2 < lines.size() ? lines[i + 2] : "";
-    const size_t dot = first.find("` · ");
-    if (!first.starts_with('`') || dot == std::string::npos) {
-      ADD_FAILURE() << "the entry of " << name << " does not open with its arguments and places: " << first;
+    if (entry.signature.empty()) {
+      ADD_FAILURE() << "the entry of " << name << " does not open with its arguments and places";
     } else if (indexed.contains(name)) {
-      EXPECT_EQ(first.substr(dot + std::string_view("` · ").size()), indexed.at(name))
-          << "the entry and the index of " << name;
+      EXPECT_EQ(entry.places, indexed.at(name)) << "the entry and the index of " << name;
     }
+    EXPECT_FALSE(entry.description.empty()) << "the entry of " << name << " says nothing";
   }
   for (const auto& [name, places] : indexed) EXPECT_TRUE(entries.contains(name)) << name << " has no entry";
 }
 
 // Name -> signature of every entry: the first line's text before its places, `Name(arguments)`.
 std::map<std::string, std::string> Signatures(const std::string& reference) {
-  const std::vector<std::string> lines = Part(reference, "# Commands by area");
   std::map<std::string, std::string> signatures;
-  for (size_t i = 0; i + 2 < lines.size(); ++i) {
-    if (!lines[i].starts_with("### `")) continue;
-    const std::string& first = lines[i + 2];
-    const size_t dot = first.find("` · ");
-    if (!first.starts_with('`') || dot == std::string::npos) continue;  // the entry test reports it
-    signatures[Between(lines[i], "`", "`")] = first.substr(1, dot - 1);
+  for (const ReferenceEntry& entry : CommandEntries(reference)) {
+    if (!entry.signature.empty()) signatures[Text(entry.name)] = Text(entry.signature);  // the entry test reports it
   }
   return signatures;
 }
@@ -178,25 +141,13 @@ std::map<std::string, std::string> Signatures(const std::string& reference) {
 // The arguments a signature names, one between each pair of commas inside its parentheses; a name
 // without parentheses takes none.
 int SignatureArguments(const std::string& signature) {
-  const std::string inside = Between(signature, "(", ")");
+  const std::string_view inside = Between(signature, "(", ")");
   if (inside.empty()) return 0;
   return 1 + static_cast<int>(std::count(inside.begin(), inside.end(), ','));
 }
 
 std::string CountText(ArgumentCount count) {
   return "{" + std::to_string(count.least) + ", " + std::to_string(count.most) + "}";
-}
-
-// The arguments of a signature, each as written: `x`, `"name"`, `"text"*`.
-std::vector<std::string> SignatureParts(const std::string& signature) {
-  std::vector<std::string> parts;
-  const std::string inside = Between(signature, "(", ")");
-  for (size_t start = 0; !inside.empty() && start <= inside.size();) {
-    const size_t comma = std::min(inside.find(", ", start), inside.size());
-    parts.push_back(inside.substr(start, comma - start));
-    start = comma + 2;
-  }
-  return parts;
 }
 
 // Every row says how many arguments its command takes, and that is the number the reference's
@@ -226,7 +177,7 @@ TEST(Reference, EachRowTakesTheArgumentsItsEntryNames) {
       continue;
     }
     const std::string_view kinds = row.kinds;
-    const std::vector<std::string> parts = SignatureParts(found->second);
+    const std::vector<std::string_view> parts = SignatureParts(found->second);
     if (kinds.size() != parts.size()) {
       ADD_FAILURE() << row.name << " has kinds \"" << kinds << "\" for the " << parts.size() << " arguments of `"
                     << found->second << "`";
@@ -248,8 +199,9 @@ TEST(Reference, EachRowTakesTheArgumentsItsEntryNames) {
 
 TEST(Reference, ErrorTableHasEveryErrorNumberAndNoOther) {
   std::set<int> documented;
-  for (const std::string& line : Part(ReadReference(), "## Failures and error numbers")) {
-    const std::string number = Between(line, "| ", " |");
+  const std::string reference = ReadReference();
+  for (const std::string_view line : ReferencePart(reference, "## Failures and error numbers")) {
+    const std::string number = Text(Between(line, "| ", " |"));
     if (line.starts_with("| ") && !number.empty() && number.find_first_not_of("0123456789") == std::string::npos) {
       documented.insert(std::stoi(number));
     }
@@ -264,21 +216,24 @@ TEST(Reference, ErrorTableHasEveryErrorNumberAndNoOther) {
 
 TEST(Reference, SystemVariablesAreTheEvaluators) {
   std::set<std::string> documented;
-  for (const std::string& line : Part(ReadReference(), "## System variables")) {
-    if (!line.starts_with("| `")) continue;
-    const std::string first = line.substr(0, line.find(" | ", 2));  // `MOUSE_X`, `MOUSE_Y`
-    for (size_t open = first.find('`'); open != std::string::npos;) {
-      const size_t close = first.find('`', open + 1);
-      if (close == std::string::npos) break;
-      documented.insert(first.substr(open + 1, close - open - 1));
-      open = first.find('`', close + 1);
-    }
+  for (const NamedRow& entry : SystemVariableEntries(ReferenceText())) {
+    documented.insert(Text(entry.name));
+    EXPECT_FALSE(entry.value.empty()) << entry.name;
   }
   for (const std::string& variable : documented) {
     double value = 0;
     EXPECT_TRUE(ReadSystemVariable(variable, value)) << variable << " is documented but not a system variable";
   }
   EXPECT_EQ(documented.size(), 20u) << "the language has twenty system variables";
+}
+
+// The events table names every event the run-time raises, and nothing else.
+TEST(Reference, EventsAreTheEngines) {
+  std::set<std::string> documented;
+  for (const NamedRow& entry : EventEntries(ReferenceText())) documented.insert(Text(entry.name));
+  std::set<std::string> raised;
+  for (const EventName& event : Events()) raised.insert(Text(event.name));
+  EXPECT_EQ(documented, raised);
 }
 
 }  // namespace
