@@ -2,13 +2,11 @@
 // files on the mixer's one music stream.
 #include "sound/sdl/sdl_device.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
-
 #include <atomic>
 #include <cstdlib>
 
 #include "sound/midi_length.h"
+#include "sound/sdl/sdl_library.h"
 #include "sound/sound_file.h"
 #include "sound/wave_length.h"
 
@@ -34,41 +32,44 @@ const char* SoundfontPath() {
 
 std::unique_ptr<SdlDevice> SdlDevice::Start() {
   if (current.load()) return nullptr;
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  if (Mix_OpenAudioDevice(static_cast<int>(kMixFrequency), AUDIO_S16SYS, 2, kMixFrames, nullptr, 0) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  const SdlLibrary* library = LoadSdlLibrary();
+  if (!library) return nullptr;
+  const SdlLibrary& sdl = *library;
+  sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  if (sdl.Mix_OpenAudioDevice(static_cast<int>(kMixFrequency), AUDIO_S16SYS, 2, kMixFrames, nullptr, 0) != 0) {
+    sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   int frequency = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  Mix_Init(MIX_INIT_MID);
-  Mix_AllocateChannels(kVoiceCount);
-  Mix_SetSoundFonts(SoundfontPath());
-  std::unique_ptr<SdlDevice> device(new SdlDevice(frequency, BytesPerFrame(format, channels)));
+  sdl.Mix_QuerySpec(&frequency, &format, &channels);
+  sdl.Mix_Init(MIX_INIT_MID);
+  sdl.Mix_AllocateChannels(kVoiceCount);
+  sdl.Mix_SetSoundFonts(SoundfontPath());
+  std::unique_ptr<SdlDevice> device(new SdlDevice(sdl, frequency, BytesPerFrame(format, channels)));
   current = device.get();
-  Mix_ChannelFinished(ChannelFinished);
+  sdl.Mix_ChannelFinished(ChannelFinished);
   return device;
 }
 
-SdlDevice::SdlDevice(int frequency, int frameBytes)
-    : frequency_(frequency), frameBytes_(frameBytes), tracker_([this](int voice, uint64_t play) { Halt(voice, play); }) {}
+SdlDevice::SdlDevice(const SdlLibrary& sdl, int frequency, int frameBytes)
+    : sdl_(sdl), frequency_(frequency), frameBytes_(frameBytes), tracker_([this](int voice, uint64_t play) { Halt(voice, play); }) {}
 
 // The reports end first, then the sounds, then the mixer and SDL's audio thread.
 SdlDevice::~SdlDevice() {
-  Mix_ChannelFinished(nullptr);
+  sdl_.Mix_ChannelFinished(nullptr);
   current = nullptr;
   tracker_.Stop();
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
+  sdl_.Mix_HaltChannel(-1);
+  sdl_.Mix_HaltMusic();
   for (std::optional<SlotSound>& sound : slots_) {
     if (sound) Free(*sound);
   }
-  if (image_) Mix_FreeChunk(image_);
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (image_) sdl_.Mix_FreeChunk(image_);
+  sdl_.Mix_CloseAudio();
+  sdl_.Mix_Quit();
+  sdl_.SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlDevice::ChannelFinished(int channel) {
@@ -82,8 +83,8 @@ SdlDevice::Length SdlDevice::ChunkLength(const Mix_Chunk* chunk) const {
 }
 
 void SdlDevice::Free(SlotSound& sound) {
-  if (sound.chunk) Mix_FreeChunk(sound.chunk);
-  if (sound.music) Mix_FreeMusic(sound.music);
+  if (sound.chunk) sdl_.Mix_FreeChunk(sound.chunk);
+  if (sound.music) sdl_.Mix_FreeMusic(sound.music);
   sound.chunk = nullptr;
   sound.music = nullptr;
 }
@@ -93,9 +94,9 @@ void SdlDevice::Free(SlotSound& sound) {
 void SdlDevice::Silence(int voice) {
   sounding_[voice] = 0;
   if (voice == kImageVoice || (slots_[voice] && slots_[voice]->kind == SoundKind::kWave)) {
-    Mix_HaltChannel(voice);
+    sdl_.Mix_HaltChannel(voice);
   } else if (musicSlot_ == voice) {
-    Mix_HaltMusic();
+    sdl_.Mix_HaltMusic();
     musicSlot_ = -1;
   }
 }
@@ -117,12 +118,12 @@ bool SdlDevice::Open(int slot, SoundKind kind, const std::string& path) {
     const std::optional<double> seconds = MidiFileSeconds(*file);
     if (!seconds) return false;
     sound.length = PlayTracker::Length(*seconds);
-    sound.music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), MUS_MID, 1);
+    sound.music = sdl_.Mix_LoadMUSType_RW(sdl_.SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), MUS_MID, 1);
   } else {
     // Only a RIFF wave the reader accepts reaches the mixer (which would also take other kinds of
     // file): its rate and its size once converted are known to be within bounds before it is decoded.
     if (!ReadWaveSound(*file)) return false;
-    sound.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1);
+    sound.chunk = sdl_.Mix_LoadWAV_RW(sdl_.SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1);
     if (!sound.chunk) return false;
     sound.length = ChunkLength(sound.chunk);
   }
@@ -140,7 +141,7 @@ bool SdlDevice::Play(int slot, uint64_t play, std::function<void()> onEnd) {
   if (sound.kind == SoundKind::kWave) {
     tracker_.Begin(slot, play, sound.length + kWaveEndAllowance, std::move(onEnd));
     sounding_[slot] = play;
-    if (Mix_PlayChannel(slot, sound.chunk, 0) < 0) {
+    if (sdl_.Mix_PlayChannel(slot, sound.chunk, 0) < 0) {
       tracker_.Cancel(slot);
       sounding_[slot] = 0;
       return false;
@@ -153,7 +154,7 @@ bool SdlDevice::Play(int slot, uint64_t play, std::function<void()> onEnd) {
   }
   tracker_.Begin(slot, play, sound.length, std::move(onEnd));
   sounding_[slot] = play;
-  if (sound.music && Mix_PlayMusic(sound.music, 0) == 0) musicSlot_ = slot;
+  if (sound.music && sdl_.Mix_PlayMusic(sound.music, 0) == 0) musicSlot_ = slot;
   return true;
 }
 
@@ -162,9 +163,9 @@ bool SdlDevice::Pause(int slot) {
   if (!slots_[slot]) return false;
   tracker_.Pause(slot);
   if (slots_[slot]->kind == SoundKind::kWave) {
-    Mix_Pause(slot);
+    sdl_.Mix_Pause(slot);
   } else if (musicSlot_ == slot) {
-    Mix_PauseMusic();
+    sdl_.Mix_PauseMusic();
   }
   return true;
 }
@@ -174,9 +175,9 @@ bool SdlDevice::Resume(int slot) {
   if (!slots_[slot]) return false;
   tracker_.Resume(slot);
   if (slots_[slot]->kind == SoundKind::kWave) {
-    Mix_Resume(slot);
+    sdl_.Mix_Resume(slot);
   } else if (musicSlot_ == slot) {
-    Mix_ResumeMusic();
+    sdl_.Mix_ResumeMusic();
   }
   return true;
 }
@@ -203,14 +204,14 @@ void SdlDevice::Close(int slot) {
 bool SdlDevice::PlayImage(std::span<const uint8_t> image, uint64_t play, bool loop) {
   StopImage();
   if (!ReadWaveSound(image)) return false;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())), 1);
+  Mix_Chunk* chunk = sdl_.Mix_LoadWAV_RW(sdl_.SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())), 1);
   if (!chunk) return false;
   std::lock_guard lock(mutex_);
   image_ = chunk;
   const std::optional<Length> length = loop ? std::nullopt : std::optional(ChunkLength(chunk) + kWaveEndAllowance);
   tracker_.Begin(kImageVoice, play, length, nullptr);
   sounding_[kImageVoice] = play;
-  if (Mix_PlayChannel(kImageVoice, chunk, loop ? -1 : 0) < 0) {
+  if (sdl_.Mix_PlayChannel(kImageVoice, chunk, loop ? -1 : 0) < 0) {
     tracker_.Cancel(kImageVoice);
     sounding_[kImageVoice] = 0;
     return false;
@@ -222,7 +223,7 @@ void SdlDevice::StopImage() {
   std::lock_guard lock(mutex_);
   tracker_.Cancel(kImageVoice);
   Silence(kImageVoice);
-  if (image_) Mix_FreeChunk(image_);
+  if (image_) sdl_.Mix_FreeChunk(image_);
   image_ = nullptr;
 }
 

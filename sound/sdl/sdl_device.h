@@ -16,6 +16,10 @@ struct Mix_Chunk;
 struct _Mix_Music;
 
 namespace rokuro {
+struct SdlLibrary;
+}
+
+namespace rokuro {
 
 // Frames per mixing buffer: small, so that a sound starts within a few milliseconds of its command.
 inline constexpr int kMixFrames = 512;
@@ -34,7 +38,8 @@ const char* SoundfontPath();
 class SdlDevice : public SoundDevice {
  public:
   // The mixer on the system's audio output (SDL_AUDIODRIVER chooses another), or nullptr when SDL
-  // cannot open one. Only one can exist at a time.
+  // cannot open one or its library cannot be loaded. The library is loaded on the first call, so a
+  // program that never asks for the device never maps it. Only one can exist at a time.
   static std::unique_ptr<SdlDevice> Start();
   ~SdlDevice() override;
 
@@ -62,13 +67,14 @@ class SdlDevice : public SoundDevice {
     Length length{};
   };
 
-  SdlDevice(int frequency, int frameBytes);
+  SdlDevice(const SdlLibrary& sdl, int frequency, int frameBytes);
   static void ChannelFinished(int channel);
   Length ChunkLength(const Mix_Chunk* chunk) const;
   void Silence(int voice);  // with mutex_ held
   void Halt(int voice, uint64_t play);
   void Free(SlotSound& sound);
 
+  const SdlLibrary& sdl_;  // loaded on the first start
   const int frequency_, frameBytes_;
   std::mutex mutex_;  // orders the mixer calls of the commands' thread and the tracker's thread
   std::array<std::optional<SlotSound>, kSoundSlotCount> slots_;
