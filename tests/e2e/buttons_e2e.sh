@@ -7,13 +7,10 @@
 #   buttons_e2e.sh ROKURO_SCRIPT SCRIPT
 set -euo pipefail
 
-if [[ "${1:-}" != --inside ]]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
-fi
-tool=$2
-script=$3
-program=
+e2e_screen=1024x768x24
 source "$(dirname "$0")/e2e_common.sh"
+tool=$1
+script=$2
 
 # The colour of one screen pixel as "r,g,b".
 pixel() {

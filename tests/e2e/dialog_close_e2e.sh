@@ -7,20 +7,11 @@
 #   dialog_close_e2e.sh ROKURO_SCRIPT
 set -euo pipefail
 
-if [[ "${1:-}" != --inside ]]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
-fi
-tool=$2
-program=
+e2e_screen=1024x768x24
 source "$(dirname "$0")/e2e_common.sh"
+tool=$1
 
 expect_line() { grep -qx "$2" "$1" || fail "expected '$2' in $(basename "$1")"; }
-no_crash() {
-  if grep -qE 'Sanitizer|runtime error|double free|corrupted|munmap_chunk|Segmentation' "$1"; then
-    cat "$1"
-    fail "a crash or sanitizer report in $(basename "$1")"
-  fi
-}
 
 # `end` from the dialog's TIMER while the box waits: the box closes with the dialog, the section goes
 # on; --quit-after then ends the program.

@@ -7,14 +7,11 @@
 #   dialog_reopen_memory_e2e.sh ROKURO_SCRIPT SECONDS BOUND_CHECK
 set -euo pipefail
 
-if [[ "${1:-}" != --inside ]]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
-fi
-tool=$2
-seconds=$3
-check_bound=$4
-program=
+e2e_screen=1024x768x24
 source "$(dirname "$0")/e2e_common.sh"
+tool=$1
+seconds=$2
+check_bound=$3
 
 printf '%s' 'CREATE{SetTimer(2);n=0;}TIMER{n=n+1;DlgBox("D");}' \
   'DCREATE{SetTimer(1);CreateControl(0,"b","B",0,0,20,20);}DTIMER{end;}' >"$work/reopen.rks"
@@ -30,7 +27,7 @@ status=0
 wait "$program" || status=$?
 program=
 ((status == 0)) || { cat "$work/err.txt"; fail "status $status"; }
-if grep -qE 'Sanitizer|runtime error' "$work/err.txt"; then cat "$work/err.txt"; fail "a sanitizer report"; fi
+no_crash "$work/err.txt"
 opened=$(sed -n 's/^n=//p' "$work/out.txt")
 echo "dialog opened ${opened:-?} times; resident memory ${first_kb} kB after $((seconds / 4)) s, ${last_kb} kB after $((seconds - 2)) s"
 ((${opened:-0} >= 100)) || fail "the dialog was opened only ${opened:-0} times"

@@ -8,13 +8,10 @@
 # On failure the screenshots are kept and their folder is named.
 set -euo pipefail
 
-if [[ "${1:-}" != --inside ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$@"
-fi
-rokuro=$2
-pixels="$(dirname "$0")/screen_pixels.py"
-program=
+e2e_screen=1280x800x24
 source "$(dirname "$0")/e2e_common.sh"
+rokuro=$1
+pixels="$(dirname "$0")/screen_pixels.py"
 source "$(dirname "$0")/editor_common.sh"
 
 # Client coordinates: the canvas and the 3D view.

@@ -1,5 +1,14 @@
-# What the end-to-end scripts share: a work folder kept on failure, the program ended on exit, fail,
-# and poll. Sourced after the script has set `program=` (empty until it starts one).
+# What the end-to-end scripts share: their own virtual display, a work folder kept on failure, the
+# program ended on exit, fail, poll and no_crash. Sourced (without arguments) at the top of a script;
+# `program` is empty until the script starts one and sets it.
+#
+# A script that sets `e2e_screen` (WIDTHxHEIGHTxDEPTH) first runs again under xvfb-run on a display of
+# its own of that size, with the same arguments; one that leaves it unset runs where it was started.
+if [[ -n "${e2e_screen:-}" && -z "${ROKURO_E2E_ON_DISPLAY:-}" ]]; then
+  ROKURO_E2E_ON_DISPLAY=1 exec xvfb-run -a -s "-screen 0 $e2e_screen" "$0" "$@"
+fi
+
+program=
 work=$(mktemp -d)
 started=$SECONDS
 
@@ -25,4 +34,12 @@ poll() {
     ((SECONDS < end)) || return 1
     sleep 0.1
   done
+}
+
+# Fails when the program's output in FILE holds a crash or a sanitizer report (shown first).
+no_crash() {
+  if grep -qE 'Sanitizer|runtime error|stack-overflow|double free|corrupted|munmap_chunk|Segmentation' "$1"; then
+    cat "$1"
+    fail "a crash or sanitizer report in $(basename "$1")"
+  fi
 }

@@ -5,18 +5,11 @@
 #   editor_screenshot.sh ROKURO OUTPUT.png
 set -euo pipefail
 
-if [[ "${1:-}" != --inside ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$@"
-fi
-rokuro=$2
-output=$3
-shot=$(mktemp --suffix=.png)
-program=
-finish() {
-  if [[ -n "$program" ]]; then kill "$program" 2>/dev/null || true; wait "$program" 2>/dev/null || true; fi
-  rm -f "$shot"
-}
-trap finish EXIT
+e2e_screen=1280x800x24
+source "$(dirname "$0")/e2e_common.sh"
+rokuro=$1
+output=$2
+shot=$work/shot.png
 
 "$rokuro" >/dev/null 2>&1 &
 program=$!

@@ -5,14 +5,11 @@
 #   example_screenshots.sh ROKURO_SCRIPT EXAMPLES_FOLDER OUTPUT_FOLDER
 set -euo pipefail
 
-if [[ "${1:-}" != --inside ]]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
-fi
-tool=$(realpath "$2")
-examples=$(realpath "$3")
-output=$(realpath "$4")
-program=
+e2e_screen=1024x768x24
 source "$(dirname "$0")/e2e_common.sh"
+tool=$(realpath "$1")
+examples=$(realpath "$2")
+output=$(realpath "$3")
 
 cd "$work"   # a folder of its own to start in
 for example in "$examples"/*.rks; do

@@ -7,13 +7,10 @@
 #   huge_window_e2e.sh ROKURO BOUND_MB
 set -euo pipefail
 
-if [[ "${1:-}" != --inside ]]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
-fi
-rokuro=$2
-bound_mb=$3
-program=
+e2e_screen=1024x768x24
 source "$(dirname "$0")/e2e_common.sh"
+rokuro=$1
+bound_mb=$2
 
 "$rokuro" >"$work/rokuro.log" 2>&1 &
 program=$!
@@ -40,7 +37,8 @@ for size in "32767 32767" "100000 100000"; do
 done
 
 kill -0 "$program" 2>/dev/null || { cat "$work/rokuro.log"; fail "the editor ended"; }
-if grep -E "AddressSanitizer|runtime error|QPainter::begin" "$work/rokuro.log"; then fail "report in the log"; fi
+no_crash "$work/rokuro.log"
+if grep -E "QPainter::begin" "$work/rokuro.log"; then fail "a painter report in the log"; fi
 peak_kb=$(awk '/^VmHWM/ {print $2}' "/proc/$program/status")
 echo "peak resident memory $((peak_kb / 1024)) MB (bound ${bound_mb} MB)"
 if ((bound_mb > 0 && peak_kb > bound_mb * 1024)); then fail "peak resident memory $((peak_kb / 1024)) MB"; fi

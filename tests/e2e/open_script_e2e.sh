@@ -4,13 +4,13 @@
 # `gio open FILE.rks` starts `rokuro FILE.rks`, which runs the script until it
 # ends by itself.
 #
-#   xvfb-run -a open_script_e2e.sh CMAKE BUILD_DIR opened.rks
+#   open_script_e2e.sh CMAKE BUILD_DIR opened.rks
 set -euo pipefail
+e2e_screen=1024x768x24
+source "$(dirname "$0")/e2e_common.sh"
 cmake=$1
 build=$2
 script=$3
-program=
-source "$(dirname "$0")/e2e_common.sh"
 
 # Only the throwaway prefix and the system's own data; no desktop environment, no user settings.
 prefix=$work/prefix

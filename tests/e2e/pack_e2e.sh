@@ -6,13 +6,10 @@
 #   pack_e2e.sh ROKURO_SCRIPT EXAMPLE
 set -euo pipefail
 
-if [[ "${1:-}" != --inside ]]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
-fi
-tool=$2
-example=$3
-program=
+e2e_screen=1024x768x24
 source "$(dirname "$0")/e2e_common.sh"
+tool=$1
+example=$2
 
 "$tool" pack "$example" -o "$work/clock" || fail "pack refused $example"
 mkdir "$work/empty"

@@ -22,6 +22,7 @@
 #include "graphics/picture_file.h"
 #include "graphics_fixture.h"
 #include "platform/file_dialog.h"
+#include "tests/files/file_test_folder.h"
 #include "tests/save_faults.h"
 
 namespace rokuro::testing {
@@ -36,53 +37,18 @@ const char kAllFiles[] = "\x91\x53\x83\x74\x83\x40\x83\x43\x83\x8b(*.*)";
 // Every pixel of the pattern tells where it is: red = x, green = y.
 QRgb Origin(int x, int y) { return qRgb(x & 0xff, y & 0xff, 77); }
 
-class FileNameHost : public QuietHost {
- public:
-  std::string ResolveText(Window*, std::string_view text) override {
-    return text == "FILE_NAME" ? CurrentFileName() : std::string(text);
-  }
-  void ShowMessage(Window*, std::string_view text, std::string_view, MessageIcon) override {
-    boxes.emplace_back(text);
-  }
-  std::vector<std::string> boxes;
-};
-
-class PictureCommandsTest : public GraphicsTest {
+class PictureCommandsTest : public GraphicsTest, protected FileTestFolder {
  protected:
-  FileNameHost host;
-  QTemporaryDir folder;
-  std::vector<FileDialogRequest> requests;
-  std::optional<QString> answer;  // the dialog's answer: a path, or nothing for cancel
-
   void SetUp() override {
     GraphicsTest::SetUp();
-    ASSERT_TRUE(folder.isValid());
     engine.host = &host;
-    CloseByteFile();
-    files = FileState{};
     ReleasePictureFiles();
-    SetFileDialogAnswerer([this](const FileDialogRequest& request) {
-      requests.push_back(request);
-      return answer;
-    });
+    SetUpFiles();
   }
-  void TearDown() override {
-    CloseByteFile();
-    SetFileDialogAnswerer(nullptr);
-  }
+  void TearDown() override { TearDownFiles(); }
 
-  std::string PathOf(const std::string& name) const { return folder.filePath(QString::fromStdString(name)).toStdString(); }
-  static std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
   void Do(const std::string& statement) { Run(statement); }
 
-  static std::vector<uint8_t> BytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
-  }
   void PaintPattern(QImage& surface) {
     for (int y = 0; y < surface.height(); ++y)
       for (int x = 0; x < surface.width(); ++x) surface.setPixel(x, y, Origin(x, y));
