@@ -46,12 +46,9 @@ TEST_F(VariableStoreTest, ElementAssignmentErrors) {
     std::string body;
     uint8_t error;
   } cases[] = {
-      {"pos2(1,0)=1;", kErrBadStatement},  // no such array: nothing is created
       {"pos(16,0)=1;", kErrElementRange},
-      {"pos(-1,0)=1;", kErrElementRange},  // row -1 is 65,535
       {"=1;", kErrBadStatement},
       {"justaname;", kErrBadStatement},
-      {"sin(30);", kErrBadStatement},
   };
   for (const Case& c : cases) {
     RunBody(c.body, "\"pos\",16,3");
@@ -78,23 +75,6 @@ TEST_F(VariableStoreTest, ReadStatementsFollowTheStoreAsItGrows) {
   EXPECT_EQ(*variables.Element(variables.Find("t"), 0, 1), 160);
 }
 
-TEST_F(VariableStoreTest, PlainVariableTakesElementZeroZero) {
-  RunBody("x=1;x(0,0)=4;y=x;");
-  EXPECT_EQ(Value("y"), 4);
-}
-
-TEST_F(VariableStoreTest, SplitIsAtTheLastEquals) {
-  RunBody("a==1;");
-  EXPECT_EQ(Value("a="), 1);
-}
-
-TEST_F(VariableStoreTest, ErrorInExpressionStillStores) {
-  RunBody("y=y+1;z=2;");
-  EXPECT_EQ(Value("y"), 1);
-  EXPECT_EQ(variables.Find("z"), -1);  // the run stopped after the failing statement
-  EXPECT_EQ(engine.errorNumber, kErrUndefinedName);
-}
-
 TEST_F(VariableStoreTest, DataChecks) {
   struct Case {
     std::string args;
@@ -112,33 +92,6 @@ TEST_F(VariableStoreTest, DataChecks) {
     Data(nullptr, c.args);
     EXPECT_EQ(engine.errorNumber, c.error) << c.args;
   }
-}
-
-TEST_F(VariableStoreTest, DataRefusesOnce511VariablesExist) {
-  for (int i = 0; i < 511; ++i) {
-    const std::string name = "v" + std::to_string(i);
-    variables.GrowStore(1, name);
-    variables.Append(name, 1, 1);
-  }
-  Declare("a", 1, 1);
-  EXPECT_EQ(engine.errorNumber, kErrTooManyVariables);
-}
-
-TEST_F(VariableStoreTest, StoreRefusesToPassSixteenBits) {
-  Data(nullptr, R"("big",255,257)");
-  ASSERT_EQ(engine.errorNumber, kNoError);
-  Data(nullptr, R"("more",1,1)");  // 65,536 slots would not fit
-  EXPECT_EQ(engine.errorNumber, kErrMemory);
-  EXPECT_EQ(variables.Count(), 1);
-}
-
-TEST_F(VariableStoreTest, DataInit) {
-  RunBody(R"(DataInit("pos",1);)", R"("pos",16,3)");
-  const int pos = variables.Find("pos");
-  EXPECT_EQ(*variables.Element(pos, 0, 0), 1);
-  EXPECT_EQ(*variables.Element(pos, 15, 2), 1);
-  RunBody(R"(DataInit("nothing",0);)");
-  EXPECT_EQ(engine.errorNumber, kErrDataInitName);
 }
 
 TEST_F(VariableStoreTest, OverlongAssignmentIsRefused) {

@@ -119,9 +119,7 @@ TEST_F(ByteFileCommandsTest, FailedSaveIsToldOnceAndTheScriptGoesOn) {
   const std::vector<uint8_t> old(84, 7);
   for (const bool secondName : {false, true}) {
     SCOPED_TRACE(secondName ? "in place" : "beside");
-    const std::string path = PathOf(secondName ? "linked.dat" : "plain.dat");
-    WriteBytes(path, old);
-    if (secondName) std::filesystem::create_hard_link(path, PathOf("other.dat"));
+    const std::string path = OldFile(secondName ? "linked.dat" : "plain.dat", old, secondName);
     host.boxes.clear();
     Do("OpenFileWrite", Quoted(path));
     {
@@ -133,9 +131,7 @@ TEST_F(ByteFileCommandsTest, FailedSaveIsToldOnceAndTheScriptGoesOn) {
       Do("CloseFile", "");
     }
     EXPECT_EQ(engine.errorNumber, kNoError);
-    EXPECT_EQ(BytesOf(path), old);
-    ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_NE(host.boxes[0].find(path), std::string::npos);
+    ExpectKeptAndToldOnce(path, old);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -66,6 +67,21 @@ class FileTestFolder {
   static void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  // The file that a failing save must leave as it was: `old` in `name`; with a second name
+  // (other-NAME) a save writes it in place, otherwise beside it.
+  std::string OldFile(const std::string& name, const std::vector<uint8_t>& old, bool secondName) {
+    const std::string path = PathOf(name);
+    WriteBytes(path, old);
+    if (secondName) std::filesystem::create_hard_link(path, PathOf("other-" + name));
+    return path;
+  }
+  // The failed save left `old` in `path` and told the user once, naming the file.
+  void ExpectKeptAndToldOnce(const std::string& path, const std::vector<uint8_t>& old) {
+    EXPECT_EQ(BytesOf(path), old);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_NE(host.boxes[0].find(path), std::string::npos);
   }
 };
 

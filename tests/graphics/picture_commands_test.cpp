@@ -178,9 +178,7 @@ TEST_F(PictureCommandsTest, SaveBmpOutOfRoomKeepsTheOldFile) {
   const std::vector<uint8_t> old(2000, 0x5A);
   for (const bool secondName : {false, true}) {
     SCOPED_TRACE(secondName ? "in place" : "beside");
-    const std::string path = PathOf(secondName ? "linked.bmp" : "plain.bmp");
-    WriteBytes(path, old);
-    if (secondName) fs::create_hard_link(path, PathOf("other.bmp"));
+    const std::string path = OldFile(secondName ? "linked.bmp" : "plain.bmp", old, secondName);
     engine.errorNumber = kNoError;
     host.boxes.clear();
     {
@@ -188,11 +186,9 @@ TEST_F(PictureCommandsTest, SaveBmpOutOfRoomKeepsTheOldFile) {
       Do("SaveBMP(0,0,100,50," + Quoted(path) + ")");  // 20054 bytes
     }
     EXPECT_EQ(engine.errorNumber, kErrFileOpen);
-    EXPECT_EQ(BytesOf(path), old);
-    ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_NE(host.boxes[0].find(path), std::string::npos);
+    ExpectKeptAndToldOnce(path, old);
   }
-  EXPECT_EQ(BytesOf(PathOf("other.bmp")), old);
+  EXPECT_EQ(BytesOf(PathOf("other-linked.bmp")), old);
 }
 
 TEST_F(PictureCommandsTest, DialogsOfferBmpFilesAndReportTheOutcome) {
