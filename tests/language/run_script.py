@@ -20,6 +20,7 @@ DISAGREES = re.compile(r"//\s*disagrees:\s*(.*)$")
 ERROR = re.compile(r"error\s+(\d+)(?:\s+in\s+(\S+))?(?:\s+at\s+(\d+):(\d+))?\s*$")
 FAILURE = re.compile(r"^error (\d+) in ([^:]*): (.*)$")
 AT = re.compile(r"^\s+at .*:(\d+):(\d+)$")
+SANITIZER = re.compile(r"Sanitizer|runtime error|Segmentation")
 
 
 class Expectations:
@@ -85,7 +86,7 @@ def run(tool, path, arguments):
     environment.pop("ROKURO_QUIT_AFTER", None)
     command = [tool, "run", "--quit-after", QUIT_AFTER_MS, "--dump-vars", path, *arguments]
     done = subprocess.run(command, capture_output=True, env=environment, timeout=HANG_LIMIT_S)
-    return done.stdout.decode("utf-8", "replace"), done.stderr.decode("utf-8", "replace")
+    return done.returncode, done.stdout.decode("utf-8", "replace"), done.stderr.decode("utf-8", "replace")
 
 
 def failures_of(stderr):
@@ -102,9 +103,14 @@ def failures_of(stderr):
     return found
 
 
-def compare(path, expected, stdout, stderr):
+def compare(path, expected, status, stdout, stderr):
     name = os.path.basename(path)
     broken = [f"{name}:{line}: {problem}" for line, problem in expected.problems]
+    if SANITIZER.search(stderr):
+        broken.append(f"{name}: a crash or sanitizer report on standard error")
+    # rokuro-script run ends with 0 after a run without an error, 1 after a failed one.
+    if status != (0 if expected.error is None else 1):
+        broken.append(f"{name}: the run ended with status {status}")
     dump = {}
     error_number = None
     for line in stdout.splitlines():
@@ -161,14 +167,14 @@ def main():
         return 2
     tool, path = sys.argv[1], sys.argv[2]
     expected = read_expectations(path)
-    stdout, stderr = run(tool, path, expected.arguments)
-    broken = compare(path, expected, stdout, stderr)
+    status, stdout, stderr = run(tool, path, expected.arguments)
+    broken = compare(path, expected, status, stdout, stderr)
     name = os.path.basename(path)
     if expected.disagreement:
         # A known disagreement between the reference and the run-time: the file states the reference
         # and must fail, until the run-time agrees and the 'disagrees' line goes.
         line, instead = expected.disagreement
-        if broken:
+        if broken and not SANITIZER.search(stderr):
             print(f"{name}:{line}: the run-time still disagrees with the reference, as known: {instead}")
             print("\n".join(broken))
             return 0
