@@ -82,7 +82,7 @@ def normal(value):
 
 
 def run(tool, path, arguments):
-    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", SDL_AUDIODRIVER="dummy")
+    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", SDL_AUDIODRIVER="dummy", LC_ALL="C.UTF-8")
     environment.pop("ROKURO_QUIT_AFTER", None)
     command = [tool, "run", "--quit-after", QUIT_AFTER_MS, "--dump-vars", path, *arguments]
     done = subprocess.run(command, capture_output=True, env=environment, timeout=HANG_LIMIT_S)
