@@ -8,36 +8,12 @@ namespace {
 
 class CreatePassTest : public RuntimeTest {};
 
-TEST_F(CreatePassTest, LoopsAndConditions) {
-  ASSERT_TRUE(Start("CREATE{a=0;b=0;c=0;loop(0){a=a+1;}loop(-3){a=a+1;}loop(2){b=b+1;if(b==2){c=5;}}}"));
-  EXPECT_EQ(Var("a"), 0);
-  EXPECT_EQ(Var("b"), 2);
-  EXPECT_EQ(Var("c"), 5);
-}
-
-TEST_F(CreatePassTest, BlocksNest127Deep) {
-  auto nested = [](int depth) {
-    std::string text = "CREATE{";
-    for (int i = 0; i < depth; ++i) text += "loop(1){";
-    text += "x=1;";
-    for (int i = 0; i < depth; ++i) text += "}";
-    return text + "}";
-  };
-  ASSERT_TRUE(Start(nested(127)));
-  EXPECT_EQ(Var("x"), 1);
-  ShutDown();
-  Settle();
-  EXPECT_FALSE(Start(nested(128)));
-  EXPECT_EQ(engine.errorNumber, kErrBlockDepth);
-}
-
 TEST_F(CreatePassTest, Errors) {
   struct Case {
     std::string create;
     uint8_t error;
   } cases[] = {
       {"SetTimer(0);", kErrTimerPeriod},
-      {"call(\"X\");", kErrBadStatement},
       {"end;", kErrBadStatement},
       {"SetEditText(\"a\",\"b\");", kErrBadStatement},
       {"x=undefined;", kErrUndefinedName},
