@@ -58,8 +58,6 @@ class FigurePainter {
 
 // The rows of the surface, in the coordinates of a box whose top row is `top`.
 RowRange VisibleRows(const QImage& surface, int64_t top) { return {-top, surface.height() - 1 - top}; }
-bool Within(int64_t y, RowRange range) { return y >= range.top && y <= range.bottom; }
-
 OutlineRun Shifted(OutlineRun run, int64_t by) { return {run.first + by, run.last + by, run.firstIsDot}; }
 
 // The inside of a row lies between its two runs; a row whose left run is empty has none.
@@ -234,7 +232,7 @@ QRect PaintRoundRect(QImage& surface, Corners corners, int32_t w, int32_t h, con
   const int64_t lowerShift = box.bottom - cornerH, rightShift = box.right - cornerW;
   const int64_t middle = LastUpperRow(cornerH), firstLower = cornerH % 2 == 1 ? middle : middle + 1;
   const RowRange upperVisible = VisibleRows(surface, box.top), lowerVisible = VisibleRows(surface, lowerShift);
-  const RowRange sharedMiddle = cornerH % 2 == 1 && Within(middle, lowerVisible) ? RowRange{middle, middle} : RowRange{};
+  const RowRange sharedMiddle = cornerH % 2 == 1 && lowerVisible.Holds(middle) ? RowRange{middle, middle} : RowRange{};
   struct Band {
     std::vector<EllipseRow> rows;
     int64_t shift;

@@ -131,8 +131,6 @@ class QuarterShape {
   int64_t top_;
 };
 
-bool Within(int64_t y, RowRange range) { return y >= range.top && y <= range.bottom; }
-
 // The quarter rows whose upper or lower mirror image falls in the ranges, highest first.
 std::vector<int64_t> NeededRows(int64_t midY, bool oddH, int64_t top, RowRange upper, RowRange lower) {
   std::vector<int64_t> ys;
@@ -152,7 +150,7 @@ std::vector<int64_t> NeededRows(int64_t midY, bool oddH, int64_t top, RowRange u
 std::vector<EllipseRow> LineRows(int64_t width, int64_t height, RowRange upper, RowRange lower) {
   std::vector<EllipseRow> rows;
   if (height == 1) {
-    if (Within(0, upper)) rows.push_back({0, false, {}, {0, width - 1, true}});
+    if (upper.Holds(0)) rows.push_back({0, false, {}, {0, width - 1, true}});
     return rows;
   }
   const int64_t split = LastUpperRow(height);
@@ -204,8 +202,8 @@ std::vector<EllipseRow> EllipseRows(int64_t width, int64_t height, RowRange uppe
     const OutlineRun left{midX - run.last - oddW, std::min(midX - run.first - oddW, midX + run.first - 1),
                           (run.index + run.last - run.first) % 2 != 0};
     const int64_t topRow = midY - run.y, bottomRow = midY + run.y - oddH;
-    if (Within(topRow, upper)) rows.push_back({topRow, false, left, right});
-    if (bottomRow > topRow && Within(bottomRow, lower))
+    if (upper.Holds(topRow)) rows.push_back({topRow, false, left, right});
+    if (bottomRow > topRow && lower.Holds(bottomRow))
       rows.push_back({bottomRow, true, {left.first, left.last, !left.firstIsDot},
                       {right.first, right.last, !right.firstIsDot}});
   }

@@ -25,6 +25,7 @@ struct EllipseRow {
 // Box rows to produce, both included.
 struct RowRange {
   int64_t top = 0, bottom = -1;
+  bool Holds(int64_t y) const { return y >= top && y <= bottom; }
 };
 
 // The rows of the outline of the ellipse inscribed in a box of width x height pixels (both at least

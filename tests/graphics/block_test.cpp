@@ -10,9 +10,6 @@
 namespace rokuro::testing {
 namespace {
 
-// Every pixel of the pattern tells where it came from: red = x, green = y.
-QRgb Origin(int x, int y) { return qRgb(x & 0xff, y & 0xff, 77); }
-
 class BlockTest : public GraphicsTest {
  protected:
   void SetUp() override {

@@ -22,6 +22,9 @@ namespace rokuro::testing {
 inline constexpr QRgb kWhite = qRgb(255, 255, 255), kBlack = qRgb(0, 0, 0), kRed = qRgb(255, 0, 0),
                       kBlue = qRgb(0, 0, 255), kGreen = qRgb(0, 255, 0), kGrey = qRgb(100, 100, 100);
 
+// Every pixel of the pattern tells where it came from: red = x, green = y.
+inline QRgb Origin(int x, int y) { return qRgb(x & 0xff, y & 0xff, 77); }
+
 class GraphicsTest : public ::testing::Test {
  protected:
   Window window;

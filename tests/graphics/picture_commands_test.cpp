@@ -34,9 +34,6 @@ namespace fs = std::filesystem;
 const char kBmpFiles[] = "\x82\x61\x82\x6c\x82\x6f\x83\x74\x83\x40\x83\x43\x83\x8b(*.BMP)";
 const char kAllFiles[] = "\x91\x53\x83\x74\x83\x40\x83\x43\x83\x8b(*.*)";
 
-// Every pixel of the pattern tells where it is: red = x, green = y.
-QRgb Origin(int x, int y) { return qRgb(x & 0xff, y & 0xff, 77); }
-
 class PictureCommandsTest : public GraphicsTest, protected FileTestFolder {
  protected:
   void SetUp() override {

@@ -12,10 +12,6 @@ using testing::HasSubstr;
 const std::string kClean = TOOLS_FIXTURES "/clean.script";
 const std::string kBroken = TOOLS_FIXTURES "/broken.script";
 
-test::ProgramRun RokuroScript(const std::vector<std::string>& arguments) {
-  return test::RunProgram(ROKURO_SCRIPT_BINARY, arguments);
-}
-
 struct ExitCase {
   const char* name;
   std::vector<std::string> arguments;
@@ -25,7 +21,7 @@ struct ExitCase {
 
 class ExitStatus : public testing::TestWithParam<ExitCase> {};
 
-TEST_P(ExitStatus, Is) { EXPECT_EQ(RokuroScript(GetParam().arguments).status, GetParam().status); }
+TEST_P(ExitStatus, Is) { EXPECT_EQ(test::RokuroScript(GetParam().arguments).status, GetParam().status); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExitStatus,
@@ -42,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The fixture is UTF-8 with comments, indentation and a tab, a `//`, `??=` and `;{}` in quoted text.
 TEST(RokuroScript, CompactWritesTheRunTimeFormInCodePage932) {
-  const test::ProgramRun run = RokuroScript({"compact", kClean});
+  const test::ProgramRun run = test::RokuroScript({"compact", kClean});
   EXPECT_EQ(run.out,
             "CREATE{SetWinSize(320,200);SetCaption(\"\x95\xdb\x91\xb6 // no comment\t\\ ?\?=;{}\");count=0;}"
             "INIT{loop(3){count=count+1;}if(count>=3){call(\"DONE\");}}DONE{return;}");
@@ -50,7 +46,7 @@ TEST(RokuroScript, CompactWritesTheRunTimeFormInCodePage932) {
 }
 
 TEST(RokuroScript, CheckPrintsFindingsOnStandardError) {
-  const test::ProgramRun run = RokuroScript({"check", kBroken});
+  const test::ProgramRun run = test::RokuroScript({"check", kBroken});
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, kBroken + ":4:5: error: call of a section that does not exist: \"Nowhere\"\n" +
                          kBroken + ":4:5: error: command not allowed here: call cannot be used in CREATE; it " +
@@ -60,14 +56,14 @@ TEST(RokuroScript, CheckPrintsFindingsOnStandardError) {
 }
 
 TEST(RokuroScript, UnreadableFileIsNamedWithItsReason) {
-  const test::ProgramRun run = RokuroScript({"check", TOOLS_FIXTURES "/none.script"});
+  const test::ProgramRun run = test::RokuroScript({"check", TOOLS_FIXTURES "/none.script"});
   EXPECT_THAT(run.err, HasSubstr("none.script: No such file or directory"));
 }
 
 TEST(RokuroScript, CompactRefusesCharactersCodePage932CannotHold) {
   const std::string path = test::TestPath("script");
   test::WriteBytes(path, "CREATE{T(\"\xF0\x9F\x98\x80\");}");
-  const test::ProgramRun run = RokuroScript({"compact", path});
+  const test::ProgramRun run = test::RokuroScript({"compact", path});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_THAT(run.err, HasSubstr(":1:11: error: character has no code page 932 form"));
@@ -77,11 +73,11 @@ TEST(RokuroScript, CompactRefusesCharactersCodePage932CannotHold) {
 TEST(RokuroScript, OnlyErrorsFailTheCheck) {
   const std::string path = test::TestPath("script");
   test::WriteBytes(path, "CREATE{}\nINIT{Box(1,2,3,4,,0);}\n");
-  const test::ProgramRun warned = RokuroScript({"check", path});
+  const test::ProgramRun warned = test::RokuroScript({"check", path});
   EXPECT_EQ(warned.status, 0);
   EXPECT_THAT(warned.err, HasSubstr(":2:18: warning:"));
   test::WriteBytes(path, "CREATE{}\nINIT{Box(1,2,3);a=b;}\n");
-  const test::ProgramRun failed = RokuroScript({"check", path});
+  const test::ProgramRun failed = test::RokuroScript({"check", path});
   EXPECT_EQ(failed.status, 1);
   EXPECT_THAT(failed.err, HasSubstr(":2:6: error:"));
 }
@@ -91,8 +87,8 @@ TEST(RokuroScript, CheckSurvivesBinaryJunk) {
   for (int i = 0; i < 70000; ++i) junk += static_cast<char>((i * 7919) % 256);
   const std::string path = test::TestPath("junk");
   test::WriteBytes(path, junk);
-  EXPECT_EQ(RokuroScript({"check", path}).status, 1);
-  EXPECT_EQ(RokuroScript({"compact", path}).status, 0);
+  EXPECT_EQ(test::RokuroScript({"check", path}).status, 1);
+  EXPECT_EQ(test::RokuroScript({"compact", path}).status, 0);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 // Writes the current file name into probe.txt beside the program, then ends.
-constexpr const char* kProbe = R"(// what the packed program was started with
+constexpr const char* kFileNameProbe = R"(// what the packed program was started with
 CREATE{
 	SetWinSize(200,100);
 	CreateControl(101,"","ed",0,0,190,20);
@@ -31,10 +31,6 @@ INIT{
 	end;
 }
 )";
-
-test::ProgramRun RokuroScript(const std::vector<std::string>& arguments) {
-  return test::RunProgram(ROKURO_SCRIPT_BINARY, arguments);
-}
 
 // A fresh, empty folder for the running test.
 fs::path EmptyFolder(std::string_view name) {
@@ -51,11 +47,11 @@ test::ProgramRun RunInFolder(const fs::path& folder, const std::string& program,
 
 std::string PackedProbe(std::string_view name, const std::vector<std::string>& extra = {}) {
   const std::string source = test::TestPath(std::string(name) + ".rks");
-  test::WriteBytes(source, kProbe);
+  test::WriteBytes(source, kFileNameProbe);
   const std::string program = test::TestPath(name);
   std::vector<std::string> arguments = {"pack", source, "-o", program};
   arguments.insert(arguments.end(), extra.begin(), extra.end());
-  const test::ProgramRun pack = RokuroScript(arguments);
+  const test::ProgramRun pack = test::RokuroScript(arguments);
   EXPECT_EQ(pack.status, 0) << pack.err;
   return program;
 }
@@ -135,7 +131,7 @@ TEST(Pack, RefusesAndWritesNothing) {
   };
   for (const Case& c : cases) {
     const uintmax_t before = c.untouched.empty() ? 0 : fs::file_size(c.untouched);
-    const test::ProgramRun run = RokuroScript(c.arguments);
+    const test::ProgramRun run = test::RokuroScript(c.arguments);
     EXPECT_EQ(run.status, c.status) << c.name;
     EXPECT_THAT(run.err, HasSubstr(c.message)) << c.name;
     EXPECT_FALSE(fs::exists(output)) << c.name;
@@ -154,7 +150,7 @@ TEST(Pack, WritesThroughNoLink) {
   test::WriteBytes(victim, "keep me");
   fs::remove(program + ".part");
   fs::create_symlink(victim, program + ".part");
-  const test::ProgramRun run = RokuroScript({"pack", TOOLS_FIXTURES "/clean.script", "-o", program});
+  const test::ProgramRun run = test::RokuroScript({"pack", TOOLS_FIXTURES "/clean.script", "-o", program});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(test::ReadBytes(victim), "keep me");
   EXPECT_EQ(ReadAttachedScript(program).state, AttachedScript::State::kFound);

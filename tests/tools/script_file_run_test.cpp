@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kProbe = TOOLS_FIXTURES "/command_line_probe.rks";
+const std::string kCommandLineProbe = TOOLS_FIXTURES "/command_line_probe.rks";
 // "引数:" in code page 932: the UTF-8 source was converted.
 const std::string kWritten = "\x88\xf8\x90\x94:";
 
@@ -21,7 +21,7 @@ fs::path FolderWithProbe(const std::string& name) {
   const fs::path folder = test::TestPath("folder");
   fs::remove_all(folder);
   fs::create_directories(folder);
-  fs::copy_file(kProbe, folder / name);
+  fs::copy_file(kCommandLineProbe, folder / name);
   return folder;
 }
 
@@ -50,7 +50,7 @@ TEST(ScriptFile, AnUnreadableOneIsReportedAndNothingStarts) {
 // A packed program's arguments are all its script's command line, whatever their names.
 TEST(ScriptFile, APackedProgramRunsItsOwnScript) {
   const fs::path folder = FolderWithProbe("probe.rks");
-  const test::ProgramRun pack = test::RunProgram(ROKURO_SCRIPT_BINARY, {"pack", kProbe, "-o", (folder / "packed").string()});
+  const test::ProgramRun pack = test::RunProgram(ROKURO_SCRIPT_BINARY, {"pack", kCommandLineProbe, "-o", (folder / "packed").string()});
   ASSERT_EQ(pack.status, 0) << pack.err;
   fs::remove(folder / "probe.rks");
   const test::ProgramRun run = RunIn(folder, "./packed", "other.rks");

@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 // A run that hangs is ended by `timeout` with status 124, long after every deadline.
-constexpr const char* kHangLimitSeconds = "30";
 
 // The number of lines of a text.
 size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
@@ -45,7 +44,7 @@ TEST(Start, WithoutADisplayEachProgramSaysSoInOneLine) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = c.environment;
-    arguments.insert(arguments.end(), {"timeout", kHangLimitSeconds});
+    arguments.insert(arguments.end(), {"timeout", test::kHangLimitSeconds});
     arguments.insert(arguments.end(), c.command.begin(), c.command.end());
     const test::ProgramRun run = test::RunProgram("env", arguments);
     EXPECT_EQ(run.status, 2) << c.name << "\n" << run.err;
@@ -81,7 +80,7 @@ struct UnattendedProgram {
 };
 
 UnattendedProgram RunUnattended(const std::vector<std::string>& command) {
-  std::vector<std::string> arguments = {"ROKURO_QUIT_AFTER=400", "QT_QPA_PLATFORM=offscreen", "timeout", kHangLimitSeconds};
+  std::vector<std::string> arguments = {"ROKURO_QUIT_AFTER=400", "QT_QPA_PLATFORM=offscreen", "timeout", test::kHangLimitSeconds};
   arguments.insert(arguments.end(), command.begin(), command.end());
   const auto start = std::chrono::steady_clock::now();
   test::ProgramRun run = test::RunProgram("env", arguments);

@@ -20,4 +20,14 @@ struct ProgramRun {
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
+#ifdef ROKURO_SCRIPT_BINARY
+// rokuro-script with these arguments.
+inline ProgramRun RokuroScript(const std::vector<std::string>& arguments) {
+  return RunProgram(ROKURO_SCRIPT_BINARY, arguments);
+}
+#endif
+
+// Seconds after which `timeout` ends a program under test that hangs.
+inline constexpr const char* kHangLimitSeconds = "30";
+
 }  // namespace rokuro::test

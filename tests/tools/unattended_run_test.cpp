@@ -15,7 +15,6 @@ using testing::HasSubstr;
 
 constexpr int kQuitAfterMs = 400;
 // A run that hangs is ended by `timeout` with status 124, long after every deadline.
-constexpr const char* kHangLimitSeconds = "30";
 
 struct UnattendedCase {
   const char* name;
@@ -34,7 +33,7 @@ TEST_P(UnattendedRun, EndsByItself) {
   const auto start = std::chrono::steady_clock::now();
   const test::ProgramRun run = test::RunProgram(
       "timeout",
-      {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--no-check", "--quit-after", std::to_string(kQuitAfterMs), path});
+      {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--no-check", "--quit-after", std::to_string(kQuitAfterMs), path});
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(run.status, c.status) << run.err;
   EXPECT_LT(seconds, 15.0);  // three deadlines and a start-up, with room for a loaded machine
@@ -62,7 +61,7 @@ TEST(UnattendedBusyRun, EndsWithoutTheDump) {
   const std::string path = test::TestPath(".rks");
   test::WriteBytes(path, "CREATE{}INIT{x=0;loop(2000000000){x=x+1;}}");
   const test::ProgramRun run = test::RunProgram(
-      "timeout", {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs),
+      "timeout", {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs),
                   "--dump-vars", path});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.err, HasSubstr("still running"));
@@ -78,7 +77,7 @@ TEST(WindowGoneInsideInitsBox, ProcessEnds) {
   ASSERT_EQ(test::RunProgram(ROKURO_SCRIPT_BINARY, {"pack", path, "-o", packed}).status, 0);
   const std::vector<std::vector<std::string>> runs = {{ROKURO_SCRIPT_BINARY, "run", path}, {packed}};
   for (const std::vector<std::string>& command : runs) {
-    std::vector<std::string> arguments = {kHangLimitSeconds};
+    std::vector<std::string> arguments = {test::kHangLimitSeconds};
     arguments.insert(arguments.end(), command.begin(), command.end());
     const auto start = std::chrono::steady_clock::now();
     const test::ProgramRun run = test::RunProgram("timeout", arguments);
@@ -104,7 +103,7 @@ TEST_P(LocatedFailure, NamesTheSourceLine) {
   const auto& [c, trace] = GetParam();
   const std::string path = test::TestPath(".rks");
   test::WriteBytes(path, c.source);
-  std::vector<std::string> arguments = {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", path, "--no-check",
+  std::vector<std::string> arguments = {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", path, "--no-check",
                                         "--quit-after", std::to_string(kQuitAfterMs)};
   if (trace) arguments.push_back("--trace");
   const test::ProgramRun run = test::RunProgram("timeout", arguments);
@@ -141,7 +140,7 @@ TEST(UnattendedRun, FailureLineIsInTheTerminalsEncoding) {
   test::WriteBytes(path, "CREATE{}\nINIT{ DataInit(\"保存\", 1); }\n");
   for (const char* locale : {"C.UTF-8", "C"}) {
     const test::ProgramRun run =
-        test::RunProgram("env", {std::string("LC_ALL=") + locale, "timeout", kHangLimitSeconds, ROKURO_SCRIPT_BINARY,
+        test::RunProgram("env", {std::string("LC_ALL=") + locale, "timeout", test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY,
                                  "run", "--no-check", path, "--quit-after", std::to_string(kQuitAfterMs)});
     EXPECT_THAT(run.err, HasSubstr("error 12 in INIT: DataInit(\"保存\",1) — no variable of that name: 保存\n"))
         << locale;
@@ -153,7 +152,7 @@ TEST(UnattendedRun, DumpedErrorNumberIsTheFailures) {
   const std::string path = test::TestPath(".rks");
   test::WriteBytes(path, "CREATE{a=1;}\nINIT{ y=zz+2; }\n");
   const test::ProgramRun run = test::RunProgram(
-      "timeout", {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--no-check", path, "--quit-after",
+      "timeout", {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--no-check", path, "--quit-after",
                   std::to_string(kQuitAfterMs), "--dump-vars"});
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.out, HasSubstr("a=1\n"));
@@ -166,7 +165,7 @@ TEST(CheckedRun, RefusesAScriptWithErrorsAndRunsOneWithWarnings) {
   const std::string path = test::TestPath(".rks");
   test::WriteBytes(path, "CREATE{}\nINIT{\n  x=zz+1;\n}\n");
   const test::ProgramRun refused = test::RunProgram(
-      "timeout", {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs), path});
+      "timeout", {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs), path});
   EXPECT_EQ(refused.status, 1);
   EXPECT_THAT(refused.err, HasSubstr(path + ":3:5: error: variable is read but nothing assigns it: zz"));
   EXPECT_THAT(refused.err, HasSubstr("it was not run"));
@@ -174,13 +173,13 @@ TEST(CheckedRun, RefusesAScriptWithErrorsAndRunsOneWithWarnings) {
 
   test::WriteBytes(path, "CREATE{}\nINIT{\n  if(1>0){\n}\n");
   const test::ProgramRun unbalanced = test::RunProgram(
-      "timeout", {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs), path});
+      "timeout", {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs), path});
   EXPECT_EQ(unbalanced.status, 1);
   EXPECT_THAT(unbalanced.err, HasSubstr(path + ":2:5: error: '{' is never closed"));
 
   test::WriteBytes(path, "CREATE{}\nINIT{\n  Box(0,0,9,9,,0);\n}\n");
   const test::ProgramRun warned = test::RunProgram(
-      "timeout", {kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs), path});
+      "timeout", {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs), path});
   EXPECT_EQ(warned.status, 0) << warned.err;
   EXPECT_THAT(warned.err, HasSubstr(path + ":3:15: warning: empty argument"));
 }
