@@ -39,11 +39,14 @@ cp "$usr/share/doc/rokuro/examples/clock.rks" "$example/"
   { cat "$example/stderr.txt"; echo "the installed clock example failed"; exit 1; }
 [[ -s $example/clock.png ]] || { echo "the installed clock example left no screenshot"; exit 1; }
 
+declare -A shown
 for program in rokuro rokuro-script; do
   page=$(MANPATH="$usr/share/man" man -w "$program")
   [[ $page == "$usr/share/man/man1/$program.1.gz" ]] || { echo "man finds '$page' for $program"; exit 1; }
-  MANPATH="$usr/share/man" MANWIDTH=80 man "$program" 2>&1 | grep -q -- "--version" ||
-    { echo "man $program does not show the options"; exit 1; }
+  # Each page read whole before it is searched: `grep -q` leaving a pipe early would end man with
+  # SIGPIPE, which pipefail reports as a failure.
+  shown[$program]=$(MANPATH="$usr/share/man" MANWIDTH=80 man "$program" 2>&1)
+  grep -q -- "--version" <<<"${shown[$program]}" || { echo "man $program does not show the options"; exit 1; }
 done
 
 # Completion as bash asks for it: the words so far and the index of the one being completed.
@@ -53,11 +56,11 @@ complete_words() {
 }
 [[ $(complete_words rokuro-script c) == "compact check" ]] || { echo "no subcommands completed"; exit 1; }
 [[ $(complete_words rokuro-script l) == "lsp" ]] || { echo "the language server is not completed"; exit 1; }
-MANPATH="$usr/share/man" MANWIDTH=80 man rokuro-script 2>&1 | grep -q "language server" ||
+grep -q "language server" <<<"${shown[rokuro-script]}" ||
   { echo "man rokuro-script does not name the language server"; exit 1; }
 [[ $(complete_words rokuro-script run x.rks --q) == "--quit-after" ]] || { echo "no run options completed"; exit 1; }
 [[ $(complete_words rokuro-script run x.rks --w) == "--watch" ]] || { echo "run --watch is not completed"; exit 1; }
-MANPATH="$usr/share/man" MANWIDTH=80 man rokuro-script 2>&1 | grep -q -- "--watch" ||
+grep -q -- "--watch" <<<"${shown[rokuro-script]}" ||
   { echo "man rokuro-script does not name run --watch"; exit 1; }
 [[ $(cd "$usr/share/doc/rokuro/examples" && complete_words rokuro-script check cl) == "clock.rks" ]] ||
   { echo "no script files completed"; exit 1; }

@@ -33,7 +33,10 @@ if command -v kate-syntax-highlighter >/dev/null; then
   mkdir -p "$work/data/org.kde.syntax-highlighting/syntax"
   cp "$syntax/rokuro.xml" "$work/data/org.kde.syntax-highlighting/syntax/"
   export XDG_DATA_HOME=$work/data
-  kate-syntax-highlighter --list | grep -qx rokuro || fail "KSyntaxHighlighting does not list rokuro"
+  # Listed into a file first: `grep -q` leaving the pipe early would end the lister with SIGPIPE,
+  # which pipefail reports as a failure.
+  kate-syntax-highlighter --list >"$work/list"
+  grep -qx rokuro "$work/list" || fail "KSyntaxHighlighting does not list rokuro"
   kate-syntax-highlighter -s rokuro -f ansi --syntax-trace format "$script" >"$work/ksh" 2>"$work/ksh.err"
   [[ ! -s $work/ksh.err ]] || fail "KSyntaxHighlighting warns: $(cat "$work/ksh.err")"
   formats=$(sed 's/\x1b\[[0-9;]*[a-zA-Z]//g' "$work/ksh")
