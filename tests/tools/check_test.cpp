@@ -383,14 +383,20 @@ TEST(Check, MessagesSayWhatIsWrongInPlainWords) {
 // Nesting far past the run-time's limit is checked in time linear in the text: 100,000 nested
 // blocks, and a million that are never closed (each took over a minute; the walk went into every
 // block and found the end of each again from there). Measured in processor time, which other work on
-// the machine does not stretch.
+// the machine does not stretch; ThreadSanitizer's instrumentation makes every step several times
+// slower, so its build allows for that.
+#ifdef __SANITIZE_THREAD__
+constexpr double kLinearCheckSeconds = 120;
+#else
+constexpr double kLinearCheckSeconds = 30;
+#endif
 TEST(Check, DeepNestingTakesLinearTime) {
   const std::string nested = "CREATE{}INIT{" + Repeated("if(1==1){", 100'000) + "x=1;" + std::string(100'000, '}') + "}";
   const std::string unclosed = "CREATE{}INIT{" + Repeated("loop(1){", 1'000'000);
   for (const std::string* source : {&nested, &unclosed}) {
     const std::clock_t started = std::clock();
     const std::vector<Finding> findings = Check(Compact(*source), kRows);
-    EXPECT_LT(static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC, 30) << source->size() << " bytes";
+    EXPECT_LT(static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC, kLinearCheckSeconds) << source->size() << " bytes";
     EXPECT_EQ(std::count_if(findings.begin(), findings.end(),
                             [](const Finding& f) { return f.problem == Problem::kBlocksTooDeep; }),
               1);
