@@ -64,6 +64,7 @@ void ResizeScreen(Window* window, QSize size) {
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
+  window_->Painted();  // a paint covers every area asked for since the last one
   QPainter painter(this);
   const QRect area = event->rect();
   painter.drawImage(area.topLeft(), window_->screen, area);

@@ -19,10 +19,19 @@ struct Window {
   // The background a repaint request erases with; none for the hollow brush, which leaves what was there.
   std::optional<QColor> background = QColor(Qt::white);
 
+  // The part of screen 1 asked to be shown since the client area last painted. A change inside it
+  // needs no new request: a loop of small figures asks once per row, not once per figure, since
+  // asking costs far more than drawing a pixel.
+  QRect unpainted;
+
   // Shows a changed part of screen 1 at the next paint.
   void ShowChanged(const QRect& area) {
-    if (client) client->update(area);
+    if (!client || unpainted.contains(area)) return;
+    unpainted = unpainted.united(area).intersected(client->rect());
+    client->update(unpainted);
   }
+  // The client area painted what it was asked to show.
+  void Painted() { unpainted = QRect(); }
 };
 
 }  // namespace rokuro
