@@ -10,8 +10,8 @@
 #include "engine/engine_state.h"
 #include "engine/executor.h"
 #include "engine/variable_store.h"
-#include "host/event_dispatch.h"
 #include "host/host_state.h"
+#include "host/main_window.h"
 #include "host/runtime.h"
 #include "offscreen_main.h"
 
@@ -43,7 +43,7 @@ void BM_DragOneMouseMove(benchmark::State& state) {
   StartEditorWithLargestMesh();
   int step = 0;
   for (auto _ : state) {
-    OnMouseMove(QPoint(120 + (step & 15), 300 + (step & 7)));
+    MainFrame()->MouseMoved(QPoint(120 + (step & 15), 300 + (step & 7)));
     ++step;
   }
   if (engine.errorNumber != 0) state.SkipWithError(("the editor failed with error " + std::to_string(engine.errorNumber)).c_str());

@@ -129,19 +129,21 @@ DialogWindow* DialogFrame() {
   return dialog.window ? dynamic_cast<DialogWindow*>(dialog.window->frame.data()) : nullptr;
 }
 
-DialogWindow::DialogWindow(Window* window, QWidget* owner)
-    : QWidget(owner, Qt::Dialog), window_(window), firstControl_(dialog.firstControl), timer_([this] {
-        if (!ErrorPending()) Run(events::kTimer);
-      }) {
-  window->frame = this;
+namespace {
+
+Qt::WindowFlags DialogFlags() {
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint;
   if (dialog.topmost) flags |= Qt::WindowStaysOnTopHint;
-  setWindowFlags(flags);
+  return flags;
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(Window* window, QWidget* owner)
+    : ScriptWindow(window, owner, DialogFlags()), firstControl_(dialog.firstControl) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowTitle(ToQString(dialog.caption));
-  client_ = new ClientArea(window, this, this);
-  window->client = client_;
   const QSize size = FrameSizeFromOuter(dialog.outerWidth, dialog.outerHeight, true, false);
   setFixedSize(size);
   client_->setGeometry(QRect(QPoint(0, 0), size));
@@ -149,7 +151,7 @@ DialogWindow::DialogWindow(Window* window, QWidget* owner)
   move(dialog.left, dialog.top);
 
   dialog.commandReady = false;
-  if (dialog.timerPeriod > 0) timer_.Start(dialog.timerPeriod);
+  StartTimer(dialog.timerPeriod);
   CreateControls(window, firstControl_);
   dialog.commandReady = true;
   Run(events::kInit);
@@ -163,65 +165,9 @@ void DialogWindow::Show() {
   if (destroyed_) hide();
 }
 
-void DialogWindow::Run(std::string_view event) {
-  if (destroyed_ || dialog.window != window_) return;  // this dialog is gone
-  RunDialogSection(window_, dialog.name, event);
-}
+bool DialogWindow::RunsSections() const { return !destroyed_ && dialog.window == window_; }
 
-void DialogWindow::StopTimer() {
-  timer_.Stop();
-  if (dialog.window == window_) dialog.timerPeriod = 0;
-}
-
-void DialogWindow::ScheduleRepaint(const QRect& area) {
-  repaint_.Add(this, area, [this](const QRect& gathered) {
-    EraseForRepaint(window_, gathered.intersected(window_->screen.rect()));
-    Run(events::kPaint);
-  });
-}
-
-void DialogWindow::MouseMoved(QPoint) {
-  if (!ErrorPending()) Run(events::kMouseMove);
-}
-void DialogWindow::MouseButton(std::string_view section) { Run(section); }
-
-void DialogWindow::Key(bool pressed, uint32_t virtualKey) {
-  engine.system.key = virtualKey;
-  Run(pressed ? events::kKeyDown : events::kKeyUp);
-}
-
-void DialogWindow::Character(uint32_t code) {
-  engine.system.asc = code;
-  Run(events::kCharDown);
-}
-
-void DialogWindow::Focus(bool gained) {
-  Run(gained ? events::kSetFocus : events::kKillFocus);
-  if (gained && !destroyed_ && dialog.window == window_) client_->setFocus();
-}
-
-void DialogWindow::Resized(QSize) {
-  waitingSize_.Handle(this, [this] {
-    Run(events::kSize);
-    ScheduleRepaint(client_->rect());
-  });
-}
-
-void DialogWindow::moveEvent(QMoveEvent*) {
-  waitingMove_.Handle(this, [this] { Run(events::kMove); });
-}
-
-// The client area fills the frame at every size SetWinSize gives it.
-void DialogWindow::resizeEvent(QResizeEvent*) {
-  if (!BackToLargestSize(this)) client_->setGeometry(rect());
-}
-
-void DialogWindow::showEvent(QShowEvent*) {
-  if (shownOnce_) return;
-  shownOnce_ = true;
-  client_->setFocus();
-  ScheduleRepaint(client_->rect());
-}
+void DialogWindow::RunEvent(std::string_view event) { RunDialogSection(window_, dialog.name, event); }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
   if (!destroyed_ && engine.guards.dialog) {
@@ -252,7 +198,7 @@ void DialogWindow::Destroy() {
     dialog.timerPeriod = 0;
     dialog.window = nullptr;
   }
-  timer_.Stop();
+  StopTimer();
   CloseBoxesOwnedBy(this);
   LeaveControlsToTheirFrames(firstControl_);
   ReleaseControls(firstControl_);

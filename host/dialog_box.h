@@ -8,9 +8,7 @@
 #include <string>
 
 #include "engine/command_table.h"
-#include "host/client_area.h"
-#include "host/section_timer.h"
-#include "host/waiting_event.h"
+#include "host/script_window.h"
 #include "platform/window.h"
 
 namespace rokuro {
@@ -32,13 +30,10 @@ struct DialogState {
 extern DialogState dialog;
 // The commands of a dialog's CREATE section.
 
-class DialogWindow : public QWidget, public ClientEvents {
+class DialogWindow : public ScriptWindow {
  public:
   DialogWindow(Window* window, QWidget* owner);
-  ~DialogWindow() override { client_->Detach(); }
 
-  void StopTimer();
-  void ScheduleRepaint(const QRect& area);
   // The dialog's destruction, once: its timer, its open boxes, its controls and its screen go, and
   // the frame is freed from the event loop once no run is on the stack (FreeClosedFrames). It releases only what this dialog made, whichever dialog
   // is current by then.
@@ -47,37 +42,18 @@ class DialogWindow : public QWidget, public ClientEvents {
   // Shows the new dialog. Showing runs its MOVE and SIZE, which may close it; it is hidden once the
   // showing is over, since hiding it half-way through would leave it shown.
   void Show();
-  // Asks once for the frame to be deleted from the event loop (FreeClosedFrames decides when).
-  void Free() {
-    if (!freeAsked_) deleteLater();
-    freeAsked_ = true;
-  }
-
-  void MouseMoved(QPoint position) override;
-  void MouseButton(std::string_view section) override;
-  void Key(bool pressed, uint32_t virtualKey) override;
-  void Character(uint32_t code) override;
-  void Focus(bool gained) override;
-  void Resized(QSize size) override;
 
  protected:
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  // A dialog's sections are its name followed by the event's; only the current dialog runs them.
+  bool RunsSections() const override;
+  void RunEvent(std::string_view event) override;
+  // The client area fills the frame at every size SetWinSize gives it.
+  void LayoutChildren() override { client_->setGeometry(rect()); }
   void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
-  void Run(std::string_view event);
-
-  Window* window_;
   int firstControl_;  // this dialog's controls are the records from here to the end of the table
-  ClientArea* client_;
-  SectionTimer timer_;
-  PendingRepaint repaint_;
-  WaitingEvent waitingSize_, waitingMove_;
-  bool shownOnce_ = false;
   bool destroyed_ = false;
-  bool freeAsked_ = false;
   bool showing_ = false;
 };
 

@@ -1,11 +1,11 @@
-// Events become section runs. Values such as MOUSE_X are set before the run; a failed run leaves
-// the error number set, which stops TIMER, MOUSEMOVE and command sections until the window closes.
+// The main window's events beyond its client area become section runs; a failed run leaves the error
+// number set, which stops command sections until the window closes (TIMER and MOUSEMOVE too:
+// script_window.cpp).
 #include "host/event_dispatch.h"
 
 #include "engine/engine_state.h"
 #include "engine/event_names.h"
 #include "engine/executor.h"
-#include "graphics/screens.h"
 #include "controls/notifications.h"
 #include "controls/control_table.h"
 #include "host/dialog_box.h"
@@ -34,47 +34,7 @@ void RunForControl(int index) {
   host.controlRunning[index] = false;
 }
 
-// Positions in event parameters travel as unsigned 16-bit halves.
-int32_t LowPart(int value) { return value & 0xFFFF; }
-
 }  // namespace
-
-void OnMove(QPoint clientTopLeftOnScreen) {
-  engine.system.winL = LowPart(clientTopLeftOnScreen.x());
-  engine.system.winT = LowPart(clientTopLeftOnScreen.y());
-  Run(events::kMove);
-}
-
-void OnSize(QSize clientSize) {
-  engine.system.winX = LowPart(clientSize.width());
-  engine.system.winY = LowPart(clientSize.height());
-  Run(events::kSize);
-}
-
-void OnFocus(bool gained) { Run(gained ? events::kSetFocus : events::kKillFocus); }
-
-void OnKey(bool pressed, uint32_t virtualKey) {
-  engine.system.key = virtualKey;
-  Run(pressed ? events::kKeyDown : events::kKeyUp);
-}
-
-void OnCharacter(uint32_t code) {
-  engine.system.asc = code;
-  Run(events::kCharDown);
-}
-
-void OnMouseMove(QPoint position) {
-  if (ErrorPending()) return;
-  engine.system.mouseX = LowPart(position.x());
-  engine.system.mouseY = LowPart(position.y());
-  Run(events::kMouseMove);
-}
-
-void OnMouseButton(std::string_view section) { Run(section); }
-
-void OnTimer() {
-  if (!ErrorPending()) Run(events::kTimer);
-}
 
 // A dialog's controls wait for the dialog's own command-ready flag.
 void OnCommand(int id, int code) {
@@ -117,12 +77,6 @@ bool OnCloseRequest() {
   if (!engine.guards.main) return true;
   Run(events::kClose);
   return !engine.guards.main;
-}
-
-void RequestRepaint(Window* window, const QRect& area) {
-  if (host.destroyed || !window) return;
-  EraseForRepaint(window, area.intersected(window->screen.rect()));
-  Run(events::kPaint);
 }
 
 }  // namespace rokuro

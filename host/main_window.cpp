@@ -27,18 +27,37 @@ void SetMainScrollPosition(bool horizontal, int position) {
   if (MainWindow* frame = MainFrame()) frame->SetScrollPosition(horizontal, position);
 }
 
-MainWindow::MainWindow(Window* window) : window_(window), timer_([] { OnTimer(); }) {
-  window->frame = this;
+namespace {
+
+Qt::WindowFlags StyleFlags() {
+  Qt::WindowFlags flags = Qt::Window;
+  switch (host.windowStyle) {
+    case kStyleSizingBorder: flags |= Qt::CustomizeWindowHint; break;
+    case kStyleFixedCaption:
+      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+               Qt::WindowCloseButtonHint;
+      break;
+    case kStyleThinBorder: flags |= Qt::CustomizeWindowHint; break;
+    case kStyleNoBorder: flags |= Qt::FramelessWindowHint; break;
+    default: break;
+  }
+  if (host.topmost) flags |= Qt::WindowStaysOnTopHint;
+  return flags;
+}
+
+// Positions in event parameters travel as unsigned 16-bit halves.
+int32_t LowPart(int value) { return value & 0xFFFF; }
+
+}  // namespace
+
+MainWindow::MainWindow(Window* window) : ScriptWindow(window, nullptr, StyleFlags()) {
   window->background = screens.windowBackground;
   setAttribute(Qt::WA_QuitOnClose, false);
-  ApplyStyle();
   setWindowTitle(ToQString(host.caption));
 
-  client_ = new ClientArea(window, this, this);
-  window->client = client_;
   host.commandReady = false;
   ResetColourTable();
-  if (host.timerPeriod > 0) timer_.Start(host.timerPeriod);
+  StartTimer(host.timerPeriod);
   engine.system.answer = 0;
   BuildMenus();
   BuildScrollBars();
@@ -54,22 +73,6 @@ MainWindow::MainWindow(Window* window) : window_(window), timer_([] { OnTimer();
   ApplyRegion();
   host.commandReady = true;
   RunSection(window, events::kInit);
-}
-
-void MainWindow::ApplyStyle() {
-  Qt::WindowFlags flags = Qt::Window;
-  switch (host.windowStyle) {
-    case kStyleSizingBorder: flags |= Qt::CustomizeWindowHint; break;
-    case kStyleFixedCaption:
-      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-               Qt::WindowCloseButtonHint;
-      break;
-    case kStyleThinBorder: flags |= Qt::CustomizeWindowHint; break;
-    case kStyleNoBorder: flags |= Qt::FramelessWindowHint; break;
-    default: break;
-  }
-  if (host.topmost) flags |= Qt::WindowStaysOnTopHint;
-  setWindowFlags(flags);
 }
 
 void MainWindow::BuildMenus() {
@@ -145,53 +148,23 @@ void MainWindow::LayoutChildren() {
   if (horizontal_) horizontal_->setGeometry(0, menuHeight + clientHeight, clientWidth, hScroll);
 }
 
-void MainWindow::StopTimer() { timer_.Stop(); }
+bool MainWindow::RunsSections() const { return !host.destroyed && host.main.get() == window_; }
 
-void MainWindow::ScheduleRepaint(const QRect& area) {
-  repaint_.Add(this, area, [this](const QRect& gathered) { RequestRepaint(window_, gathered); });
+void MainWindow::RunEvent(std::string_view event) { RunSection(window_, event); }
+
+void MainWindow::NoteMouse(QPoint position) {
+  engine.system.mouseX = LowPart(position.x());
+  engine.system.mouseY = LowPart(position.y());
 }
 
-void MainWindow::MouseMoved(QPoint position) { OnMouseMove(position); }
-void MainWindow::MouseButton(std::string_view section) { OnMouseButton(section); }
-void MainWindow::Key(bool pressed, uint32_t virtualKey) { OnKey(pressed, virtualKey); }
-void MainWindow::Character(uint32_t code) { OnCharacter(code); }
-
-void MainWindow::Focus(bool gained) {
-  OnFocus(gained);
-  if (gained && client_ && !host.destroyed) client_->setFocus();
+void MainWindow::NoteClientSize(QSize size) {
+  engine.system.winX = LowPart(size.width());
+  engine.system.winY = LowPart(size.height());
 }
 
-// Every resize repaints the whole client area.
-void MainWindow::Resized(QSize) {
-  waitingSize_.Handle(this, [this] {
-    OnSize(client_->size());
-    ScheduleRepaint(client_->rect());
-  });
-}
-
-void MainWindow::moveEvent(QMoveEvent*) {
-  waitingMove_.Handle(this, [this] { OnMove(client_->mapToGlobal(QPoint(0, 0))); });
-}
-
-void MainWindow::resizeEvent(QResizeEvent*) {
-  if (!BackToLargestSize(this)) LayoutChildren();
-}
-
-void MainWindow::showEvent(QShowEvent*) {
-  if (shownOnce_) return;
-  shownOnce_ = true;
-  client_->setFocus();
-  ScheduleRepaint(client_->rect());
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange) {
-    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
-      ScheduleRepaint(client_->rect());
-    }
-  }
-  QWidget::changeEvent(event);
+void MainWindow::NoteClientPosition(QPoint topLeftOnScreen) {
+  engine.system.winL = LowPart(topLeftOnScreen.x());
+  engine.system.winT = LowPart(topLeftOnScreen.y());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -137,7 +137,7 @@ TEST_F(EditorPresetTest, MainWindowShowsThePresetWhenRepainted) {
   OpenPresets();
   Choose("ID_type", 3);  // sixteen points apart from each other
   Click("ID_ok");
-  RequestRepaint(host.main.get(), host.main->screen.rect());
+  MainFrame()->ScheduleRepaint(host.main->screen.rect());
   Settle();
   for (int i = 0; i < kPoints; ++i) EXPECT_EQ(qRed(ScreenPixel(Marker(i))), i) << "point " << i;
   ExpectHealthy();

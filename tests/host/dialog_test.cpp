@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "engine/error_number.h"
 #include "host/dialog_box.h"
@@ -136,6 +137,23 @@ TEST_F(DialogTest, SetWinColorOutOfRangeIsWhiteWithoutError) {
   EXPECT_EQ(engine.errorNumber, kNoError);
   ASSERT_NE(dialog.window, nullptr);
   EXPECT_EQ(dialog.window->background, QColor(Qt::white));
+}
+
+// A window brought back from its minimised state runs its PAINT: the main window and a dialog alike.
+TEST_F(DialogTest, RestoredFromMinimisedEachWindowRepaints) {
+  ASSERT_TRUE(Start("INIT{p=0;q=0;}PAINT{p=p+1;}Open{DlgBox(\"D\");}DPAINT{q=q+1;}"));
+  RunSection(host.main.get(), "Open");
+  Settle();
+  ASSERT_NE(DialogFrameWidget(), nullptr);
+  const std::pair<QWidget*, const char*> windows[] = {{Frame(), "p"}, {DialogFrameWidget(), "q"}};
+  for (const auto& [frame, paints] : windows) {
+    frame->setWindowState(Qt::WindowMinimized);
+    Settle();
+    const double before = Var(paints);
+    frame->setWindowState(Qt::WindowNoState);
+    Settle();
+    EXPECT_EQ(Var(paints), before + 1) << paints;
+  }
 }
 
 // SetWinSize in the dialog's own sections resizes it: a client area of the size asked for, taller by
