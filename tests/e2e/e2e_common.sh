@@ -2,10 +2,11 @@
 # program ended on exit, fail, poll and no_crash. Sourced (without arguments) at the top of a script;
 # `program` is empty until the script starts one and sets it.
 #
-# A script that sets `e2e_screen` (WIDTHxHEIGHTxDEPTH) first runs again under xvfb-run on a display of
-# its own of that size, with the same arguments; one that leaves it unset runs where it was started.
+# A script that sets `e2e_screen` (WIDTHxHEIGHTxDEPTH) first runs again on an X server of its own of
+# that size (own_display.sh), with the same arguments; one that leaves it unset runs where it was
+# started.
 if [[ -n "${e2e_screen:-}" && -z "${ROKURO_E2E_ON_DISPLAY:-}" ]]; then
-  ROKURO_E2E_ON_DISPLAY=1 exec xvfb-run -a -s "-screen 0 $e2e_screen" "$0" "$@"
+  ROKURO_E2E_ON_DISPLAY=1 exec "$(dirname "${BASH_SOURCE[0]}")/own_display.sh" "$e2e_screen" "$0" "$@"
 fi
 
 program=
