@@ -267,9 +267,7 @@ std::string Transcript(const std::string& script) {
     }
     Note(" all "), Note(static_cast<int64_t>(all));
   }
-  Note("\nslots " + std::to_string(variables.SlotCount()) + " result ");
-  Note(engine.valueResult);
-  Note("\n");
+  Note("\nslots " + std::to_string(variables.SlotCount()) + "\n");
   return std::move(recording.out);
 }
 
