@@ -14,6 +14,7 @@
 #include "controls/control_commands.h"
 #include "controls/control_creation.h"
 #include "controls/edit_text.h"
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "controls/control_table.h"
@@ -48,7 +49,7 @@ void BM_SetEditTextPieces(benchmark::State& state) {
     ResetBox();
     state.ResumeTiming();
     for (int line = 0; line < state.range(0); ++line) {
-      for (const std::string& a : args) setEditText(&window, a);
+      for (const std::string& a : args) CallHandler(setEditText, &window, a);
     }
   }
 }
@@ -78,10 +79,7 @@ void BM_GetEditCode(benchmark::State& state) {
   while (static_cast<int64_t>(text.size()) < state.range(0)) text += "\tbuf(12,0) = -340 ; \x82\xa0\r\n";
   SetEditBytes(controls.records[0], text);
   const CommandHandler getEditCode = runCommands.Find("GetEditCode", kValue);
-  for (auto _ : state) {
-    getEditCode(&window, "\"box\",7");
-    benchmark::DoNotOptimize(engine.valueResult);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(CallHandler(getEditCode, &window, "\"box\",7"));
   state.SetLabel(std::to_string(text.size()) + " bytes");
 }
 BENCHMARK(BM_GetEditCode)->Arg(32)->Arg(2048)->Arg(32768)->Unit(benchmark::kMicrosecond);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_commands.h"
 #include "engine/engine_state.h"
@@ -30,14 +30,14 @@ const char kScript[] =
 int32_t packCalls = 0;
 
 // Evaluates its thirteen integer arguments like the real command, and counts.
-void Add3DPackStub(Window* window, std::string_view args) {
+void Add3DPackStub(Call& call) {
   int32_t values[13];
-  IntArgs(window, args, 0, 12, values);
+  call.Ints(0, 12, values);
   benchmark::DoNotOptimize(values);
   ++packCalls;
 }
 
-void ClearStub(Window*, std::string_view) {}
+void ClearStub(Call&) {}
 
 void SetUpEditor() {
   ResetEngine(kScript);
@@ -45,8 +45,8 @@ void SetUpEditor() {
   RegisterEngineCommands();
   static const CommandEntry kStubs[] = {{"Add3DPack", Add3DPackStub}, {"Clear3DPack", ClearStub}};
   runCommands.Register(kStubs);
-  Data(nullptr, "\"pos\",16,3");
-  Data(nullptr, "\"pos2\",16,2");
+  CallHandler(Data, nullptr, "\"pos\",16,3");
+  CallHandler(Data, nullptr, "\"pos2\",16,2");
   RunSection(nullptr, "INIT");
 }
 

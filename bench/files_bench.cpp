@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"
@@ -32,12 +33,12 @@ void SetUpCommands() {
   ResetEngine("CREATE{}");
   runCommands.Clear();
   RegisterFileCommands();
-  static const CommandEntry kBaseline[] = {{"Nothing", [](Window*, std::string_view) {}, kStatementAndValue}};
+  static const CommandEntry kBaseline[] = {{"Nothing", [](Call&) {}, kStatementAndValue}};
   runCommands.Register(kBaseline);
   CloseByteFile();
 }
 
-void Run(std::string_view name, std::string_view args) { runCommands.Find(name, kStatement)(nullptr, args); }
+void Run(std::string_view name, std::string_view args) { CallHandler(runCommands.Find(name, kStatement), nullptr, args); }
 
 // Baseline: the evaluator's cost of calling a value function with one integer argument.
 void BM_EmptyValueFunction(benchmark::State& state) {

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "graphics/graphics_commands.h"
@@ -20,11 +20,11 @@ namespace {
 
 Window window;
 
-void Nop(Window*, std::string_view) {}
+void Nop(Call&) {}
 
-void SixIntegers(Window* w, std::string_view args) {
+void SixIntegers(Call& call) {
   int32_t values[6];
-  IntArgs(w, args, 0, 5, values);
+  call.Ints(0, 5, values);
   benchmark::DoNotOptimize(values);
 }
 
@@ -48,7 +48,8 @@ void SetUp() {
 void RunStatement(benchmark::State& state, std::string_view name, std::string_view args) {
   SetUp();
   for (auto _ : state) {
-    runCommands.Find(name, kStatement)(&window, args);
+    Call call(&window, args);
+    runCommands.Find(name, kStatement)(call);
     benchmark::ClobberMemory();
   }
 }

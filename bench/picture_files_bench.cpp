@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "graphics/graphics_commands.h"
@@ -49,7 +50,7 @@ void SetUp() {
 }
 
 void Run(std::string_view name, const std::string& args) {
-  runCommands.Find(name, kStatement)(&State().window, args);
+  CallHandler(runCommands.Find(name, kStatement), &State().window, args);
   if (engine.errorNumber != 0) std::fprintf(stderr, "%.*s failed: error %d\n", static_cast<int>(name.size()), name.data(), engine.errorNumber);
 }
 

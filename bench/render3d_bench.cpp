@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/call.h"
 #include "engine/engine_commands.h"
 #include "engine/engine_state.h"
 #include "engine/executor.h"
@@ -53,9 +54,9 @@ bool BuildEditorMesh() {
   RegisterRender3DCommands();
   ResetPacks();
   ResetColourTable();
-  Data(nullptr, "\"pos\",16,3");
-  Data(nullptr, "\"pos2\",16,2");
-  Create3DPack(nullptr, "0,18*16*2+10");
+  CallHandler(Data, nullptr, "\"pos\",16,3");
+  CallHandler(Data, nullptr, "\"pos2\",16,2");
+  CallHandler(Create3DPack, nullptr, "0,18*16*2+10");
   for (const char* section : {"INIT", "MakeChar", "VIEW"}) RunSection(nullptr, section);
   screens.selected = 1;
   View().screen = QImage(kViewWidth, kViewHeight, QImage::Format_RGB32);
@@ -100,7 +101,7 @@ BENCHMARK(BM_PaintOnly);
 
 void BM_Draw3DPack(benchmark::State& state) {
   for (auto _ : state) {
-    Draw3DPack(&View(), "0");
+    CallHandler(Draw3DPack, &View(), "0");
     benchmark::ClobberMemory();
   }
 }

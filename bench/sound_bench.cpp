@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "sound/sdl/sdl_device.h"
@@ -24,12 +25,12 @@ void SetUpCommands() {
   ResetEngine("CREATE{}");
   ClearCommandTables();
   RegisterSoundCommands();
-  static const CommandRow kBaseline[] = {{"Nothing", [](Window*, std::string_view) {}, kRunTime}};
+  static const CommandRow kBaseline[] = {{"Nothing", [](Call&) {}, kRunTime}};
   RegisterCommands(kBaseline);
   ResetSound();
 }
 
-void Run(std::string_view name, std::string_view args) { runCommands.Find(name, kStatement)(nullptr, args); }
+void Run(std::string_view name, std::string_view args) { CallHandler(runCommands.Find(name, kStatement), nullptr, args); }
 
 // Baseline: an empty command found and run with an argument string.
 void BM_EmptyCommand(benchmark::State& state) {
@@ -68,7 +69,7 @@ BENCHMARK(BM_OpenAndStartOneSecondWave)->Unit(benchmark::kMicrosecond);
 // One SetWaveBuf at a time, walking over every sample of the largest buffer.
 void BM_SetWaveBuf(benchmark::State& state) {
   SetUpCommands();
-  createCommands.Find("WaveBuf", kStatement)(nullptr, "\"tone\",65535");
+  CallHandler(createCommands.Find("WaveBuf", kStatement), nullptr, "\"tone\",65535");
   std::vector<std::string> args;
   for (int i = 0; i < 65535; i += 97) args.push_back("\"tone\"," + std::to_string(i) + "," + std::to_string(i % 256 - 128));
   size_t next = 0;

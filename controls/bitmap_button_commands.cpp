@@ -10,7 +10,7 @@
 #include "controls/button_icons.h"
 #include "controls/control_commands.h"
 #include "controls/control_lookup.h"
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "graphics/colours.h"
@@ -41,10 +41,10 @@ std::optional<ShapeStyle> ButtonStyle(int32_t line, int32_t fill) {
 
 // BmpBtBox, BmpBtCircle: name, x1, y1, x2, y2, pen colour, brush colour.
 template <QRect (*paint)(QImage&, Corners, const ShapeStyle&)>
-void ButtonFigure(Window* window, std::string_view args) {
+void ButtonFigure(Call& call) {
   int32_t a[7] = {};
-  IntArgs(window, args, 1, 6, a);
-  BitmapButton* button = NamedButton(args);
+  call.Ints(1, 6, a);
+  BitmapButton* button = NamedButton(call.Args());
   const std::optional<ShapeStyle> style = ButtonStyle(a[5], a[6]);
   if (!button || !style) return;
   paint(button->Image(), {a[1], a[2], a[3], a[4]}, *style);
@@ -52,10 +52,10 @@ void ButtonFigure(Window* window, std::string_view args) {
 }
 
 // BmpBtLine(name, x1, y1, x2, y2, colour): the end point is not drawn.
-void BmpBtLine(Window* window, std::string_view args) {
+void BmpBtLine(Call& call) {
   int32_t a[6] = {};
-  IntArgs(window, args, 1, 5, a);
-  BitmapButton* button = NamedButton(args);
+  call.Ints(1, 5, a);
+  BitmapButton* button = NamedButton(call.Args());
   const std::optional<ShapeStyle> style = ButtonStyle(a[5], -1);
   if (!button || !style) return;
   PaintLine(button->Image(), {a[1], a[2]}, {a[3], a[4]}, style->pen, style->opaqueGaps);
@@ -63,10 +63,10 @@ void BmpBtLine(Window* window, std::string_view args) {
 }
 
 // BmpBtPoint(name, x, y, colour): the colour index as it stands, no dotted rule.
-void BmpBtPoint(Window* window, std::string_view args) {
+void BmpBtPoint(Call& call) {
   int32_t a[4] = {};
-  IntArgs(window, args, 1, 3, a);
-  BitmapButton* button = NamedButton(args);
+  call.Ints(1, 3, a);
+  BitmapButton* button = NamedButton(call.Args());
   const std::optional<QRgb> colour = TableColour(a[3]);
   if (!button || !colour) return;
   PaintPixel(button->Image(), {a[1], a[2]}, *colour);
@@ -75,10 +75,10 @@ void BmpBtPoint(Window* window, std::string_view args) {
 
 // SetButtonGrp(name, number): built-in icon 1 to 20 at (0, 0), over the image where it is not
 // transparent; any other number does nothing and is no error.
-void SetButtonGrp(Window* window, std::string_view args) {
+void SetButtonGrp(Call& call) {
   int32_t a[2] = {};
-  IntArgs(window, args, 1, 1, a);
-  BitmapButton* button = NamedButton(args);
+  call.Ints(1, 1, a);
+  BitmapButton* button = NamedButton(call.Args());
   if (!button || a[1] < 1 || a[1] > kButtonIconCount) return;
   const QImage icon = ButtonIcon(a[1]);
   if (!icon.isNull()) QPainter(&button->Image()).drawImage(0, 0, icon);
@@ -88,9 +88,9 @@ void SetButtonGrp(Window* window, std::string_view args) {
 // SetButtonGrpFile(name, path): the path as written (FILE_NAME is a file of that name). A file that
 // cannot be opened or sized is error 15; one that is no picture draws nothing but the face. Unlike
 // LoadGrpFile it works while a byte file is open and leaves the current file name alone.
-void SetButtonGrpFile(Window*, std::string_view args) {
-  const std::string path(TextArg(args, 1));
-  ControlRecord* record = FindControlRecord(TextArg(args, 0));
+void SetButtonGrpFile(Call& call) {
+  const std::string path(call.Text(1));
+  ControlRecord* record = FindControlRecord(call.Text(0));
   if (!record || ErrorPending()) return;
   const std::optional<Picture> picture = LoadPictureFile(path);
   if (ErrorPending()) return;

@@ -6,23 +6,13 @@
 #include <string_view>
 
 #include "controls/control_lookup.h"
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/engine_state.h"
 #include "engine/script_text.h"
 
 namespace rokuro {
 
-// Integer argument n.
-inline int32_t IntArgument(Window* window, std::string_view args, int n) {
-  int32_t values[16] = {};
-  if (n < 0 || n >= 16) return 0;
-  IntArgs(window, args, n, n, values);
-  return values[n];
-}
-
 // Text argument n after text resolution, at most 511 bytes.
-inline std::string ResolvedTextArgument(Window* window, std::string_view args, int n) {
-  return CutText(ResolvedTextArg(window, args, n), kResolvedTextLimit);
-}
+inline std::string ResolvedTextArgument(Call& call, int n) { return CutText(call.ResolvedText(n), kResolvedTextLimit); }
 
 }  // namespace rokuro

@@ -28,10 +28,10 @@ namespace {
 
 inline constexpr size_t kListItemTextLimit = 255;
 
-void SetControlSize(Window* window, std::string_view args) {
+void SetControlSize(Call& call) {
   int32_t values[5] = {};
-  IntArgs(window, args, 1, 4, values);
-  ControlRecord* record = FindControlRecord(TextArg(args, 0));
+  call.Ints(1, 4, values);
+  ControlRecord* record = FindControlRecord(call.Text(0));
   if (!record || ErrorPending() || !record->widget) return;
   PlaceControl(record->widget, values[1], values[2], values[3], values[4]);
   record->widget->raise();
@@ -46,22 +46,23 @@ void MoveFocus(QWidget* widget) {
   widget->setFocus(Qt::OtherFocusReason);
 }
 
-void SetControlFocus(Window*, std::string_view args) {
-  ControlRecord* record = FindControlRecord(TextArg(args, 0));
+void SetControlFocus(Call& call) {
+  ControlRecord* record = FindControlRecord(call.Text(0));
   if (record && !ErrorPending()) MoveFocus(record->widget);
 }
 
 // The window of the run takes the focus in its client area, where its own key events arrive.
-void KillControlFocus(Window* window, std::string_view) {
+void KillControlFocus(Call& call) {
+  Window* const window = call.window;
   if (!window) return;
   MoveFocus(window->client ? window->client.data() : window->frame.data());
 }
 
-void SetControlFont(Window* window, std::string_view args) {
-  const std::string face = ResolvedTextArgument(window, args, 1);
+void SetControlFont(Call& call) {
+  const std::string face = ResolvedTextArgument(call, 1);
   int32_t values[5] = {};
-  IntArgs(window, args, 2, 4, values);
-  ControlRecord* record = FindControlRecord(TextArg(args, 0));
+  call.Ints(2, 4, values);
+  ControlRecord* record = FindControlRecord(call.Text(0));
   if (!record || ErrorPending()) return;
   record->font = ControlFont(face, values[2], values[3], values[4]);
   record->fontWidth = values[2];
@@ -81,22 +82,22 @@ QAbstractButton* MarkButton(std::string_view name) {
   return record && !ErrorPending() ? qobject_cast<QAbstractButton*>(record->widget.data()) : nullptr;
 }
 
-void SetButtonCheck(Window* window, std::string_view args) {
-  const int32_t state = IntArgument(window, args, 1);
-  QAbstractButton* button = MarkButton(TextArg(args, 0));
+void SetButtonCheck(Call& call) {
+  const int32_t state = call.Int(1);
+  QAbstractButton* button = MarkButton(call.Text(0));
   if (!button || (state != 0 && state != 1)) return;
   const QSignalBlocker quiet(button);
   button->setChecked(state == 1);
 }
 
-void GetButtonCheck(Window*, std::string_view args) {
-  if (QAbstractButton* button = MarkButton(TextArg(args, 0))) engine.valueResult = button->isChecked() ? 1 : 0;
+void GetButtonCheck(Call& call) {
+  if (QAbstractButton* button = MarkButton(call.Text(0))) call.Result(button->isChecked() ? 1 : 0);
 }
 
 // A bitmap button's caption is its tooltip text and its face stays; other buttons show the text.
-void SetButtonText(Window* window, std::string_view args) {
-  const std::string text = ResolvedTextArgument(window, args, 1);
-  ControlRecord* record = FindInFamily(TextArg(args, 0), KindFamily::kButton);
+void SetButtonText(Call& call) {
+  const std::string text = ResolvedTextArgument(call, 1);
+  ControlRecord* record = FindInFamily(call.Text(0), KindFamily::kButton);
   if (!record || ErrorPending()) return;
   if (record->kind == kBitmapButton) {
     record->caption = CutText(text, kControlCaptionLimit);
@@ -131,9 +132,9 @@ void AddComboItem(QComboBox* combo, bool sorted, const QString& text) {
 }
 
 // Kinds 42 to 49 are push buttons: list commands accept them and change nothing.
-void SetListText(Window* window, std::string_view args) {
-  const QString text = ToQString(ResolvedTextArgument(window, args, 1));
-  ControlRecord* record = FindInFamily(TextArg(args, 0), KindFamily::kComboOrList);
+void SetListText(Call& call) {
+  const QString text = ToQString(ResolvedTextArgument(call, 1));
+  ControlRecord* record = FindInFamily(call.Text(0), KindFamily::kComboOrList);
   if (!record || ErrorPending() || !record->widget) return;
   const QSignalBlocker quiet(record->widget.data());
   const bool sorted = SortedKind(record->kind);
@@ -144,9 +145,9 @@ void SetListText(Window* window, std::string_view args) {
 }
 
 // An index outside the items (other than -1 too) leaves nothing selected, as the list's own rule.
-void SetListPos(Window* window, std::string_view args) {
-  const int32_t index = IntArgument(window, args, 1);
-  ControlRecord* record = FindInFamily(TextArg(args, 0), KindFamily::kComboOrList);
+void SetListPos(Call& call) {
+  const int32_t index = call.Int(1);
+  ControlRecord* record = FindInFamily(call.Text(0), KindFamily::kComboOrList);
   if (!record || ErrorPending() || !record->widget) return;
   const QSignalBlocker quiet(record->widget.data());
   if (auto* combo = qobject_cast<QComboBox*>(record->widget.data())) {
@@ -166,14 +167,14 @@ int SelectedIndex(const ControlRecord& record) {
   return -1;
 }
 
-void GetListPos(Window*, std::string_view args) {
-  ControlRecord* record = FindInFamily(TextArg(args, 0), KindFamily::kComboOrList);
-  if (record && !ErrorPending()) engine.valueResult = SelectedIndex(*record);
+void GetListPos(Call& call) {
+  ControlRecord* record = FindInFamily(call.Text(0), KindFamily::kComboOrList);
+  if (record && !ErrorPending()) call.Result(SelectedIndex(*record));
 }
 
 // Emptying a combo box empties its edit field too.
-void ClearList(Window*, std::string_view args) {
-  ControlRecord* record = FindInFamily(TextArg(args, 0), KindFamily::kComboOrList);
+void ClearList(Call& call) {
+  ControlRecord* record = FindInFamily(call.Text(0), KindFamily::kComboOrList);
   if (!record || ErrorPending() || !record->widget) return;
   const QSignalBlocker quiet(record->widget.data());
   if (auto* combo = qobject_cast<QComboBox*>(record->widget.data())) {
@@ -196,9 +197,9 @@ bool SourceAndEdit(std::string_view args, KindFamily sourceFamily, ControlRecord
   return !ErrorPending();
 }
 
-void GetListText(Window*, std::string_view args) {
+void GetListText(Call& call) {
   ControlRecord *source = nullptr, *edit = nullptr;
-  if (!SourceAndEdit(args, KindFamily::kComboOrList, source, edit)) return;
+  if (!SourceAndEdit(call.Args(), KindFamily::kComboOrList, source, edit)) return;
   const int selected = SelectedIndex(*source);
   if (selected < 0) return;
   QString text;
@@ -208,9 +209,9 @@ void GetListText(Window*, std::string_view args) {
 }
 
 // The text of the edit field, or of the selected item for a list-only combo box.
-void GetComboText(Window*, std::string_view args) {
+void GetComboText(Call& call) {
   ControlRecord *source = nullptr, *edit = nullptr;
-  if (!SourceAndEdit(args, KindFamily::kCombo, source, edit)) return;
+  if (!SourceAndEdit(call.Args(), KindFamily::kCombo, source, edit)) return;
   if (auto* combo = qobject_cast<QComboBox*>(source->widget.data())) {
     InsertIntoEdit(*edit, CutText(FromQString(combo->currentText()), kResolvedTextLimit));
   }
@@ -225,9 +226,9 @@ ControlRecord* ScrollBarRecord(std::string_view name) {
 
 // The bar's range is 0 .. maximum (only 0 for a negative one); a position beyond the new maximum
 // comes back to it.
-void SetScrollRange(Window* window, std::string_view args) {
-  const int32_t maximum = IntArgument(window, args, 1);
-  ControlRecord* record = ScrollBarRecord(TextArg(args, 0));
+void SetScrollRange(Call& call) {
+  const int32_t maximum = call.Int(1);
+  ControlRecord* record = ScrollBarRecord(call.Text(0));
   if (!record) return;
   record->scrollMaximum = maximum;
   if (maximum < record->scrollPosition) record->scrollPosition = maximum;
@@ -239,9 +240,9 @@ void SetScrollRange(Window* window, std::string_view args) {
 }
 
 // The record keeps the position as given; the bar keeps it within its range.
-void SetScrollPos(Window* window, std::string_view args) {
-  const int32_t position = IntArgument(window, args, 1);
-  ControlRecord* record = ScrollBarRecord(TextArg(args, 0));
+void SetScrollPos(Call& call) {
+  const int32_t position = call.Int(1);
+  ControlRecord* record = ScrollBarRecord(call.Text(0));
   if (!record) return;
   record->scrollPosition = position;
   if (QScrollBar* bar = BarOf(*record)) {
@@ -250,9 +251,9 @@ void SetScrollPos(Window* window, std::string_view args) {
   }
 }
 
-void GetScrollPos(Window*, std::string_view args) {
-  const ControlRecord* record = ScrollBarRecord(TextArg(args, 0));
-  if (record && BarOf(*record)) engine.valueResult = BarOf(*record)->value();
+void GetScrollPos(Call& call) {
+  const ControlRecord* record = ScrollBarRecord(call.Text(0));
+  if (record && BarOf(*record)) call.Result(BarOf(*record)->value());
 }
 
 unsigned MessageBoxStyle(int32_t buttons, int32_t icon) {
@@ -276,15 +277,15 @@ double MessageBoxValue(int32_t buttons, int answer) {
 }
 
 // The answer is only the value: ANSWER does not change.
-void MessBox(Window* window, std::string_view args) {
+void MessBox(Call& call) {
   int32_t values[4] = {};
-  IntArgs(window, args, 2, 3, values);
-  const std::string text = ResolvedTextArgument(window, args, 0);
-  const std::string caption = ResolvedTextArgument(window, args, 1);
+  call.Ints(2, 3, values);
+  const std::string text = ResolvedTextArgument(call, 0);
+  const std::string caption = ResolvedTextArgument(call, 1);
   if (ErrorPending()) return;
-  const int answer = ShowMessageBox(window ? window->frame.data() : nullptr, text, caption,
+  const int answer = ShowMessageBox(call.window ? call.window->frame.data() : nullptr, text, caption,
                                     MessageBoxStyle(values[2], values[3]));
-  engine.valueResult = MessageBoxValue(values[2], answer);
+  call.Result(MessageBoxValue(values[2], answer));
 }
 
 const CommandRow kControlCommands[] = {

@@ -26,35 +26,35 @@ ControlRecord* EditBox(std::string_view args) {
   return record && !ErrorPending() ? record : nullptr;
 }
 
-void SetEditText(Window* window, std::string_view args) {
-  const std::string text = ResolvedTextArgument(window, args, 1);
-  if (ControlRecord* record = EditBox(args)) InsertIntoEdit(*record, text);
+void SetEditText(Call& call) {
+  const std::string text = ResolvedTextArgument(call, 1);
+  if (ControlRecord* record = EditBox(call.Args())) InsertIntoEdit(*record, text);
 }
 
 // The one byte code modulo 256. A code whose low byte is 0 inserts nothing, which still replaces a
 // selection.
-void SetEditCode(Window* window, std::string_view args) {
-  const char byte = static_cast<char>(IntArgument(window, args, 1) & 0xFF);
-  if (ControlRecord* record = EditBox(args)) InsertIntoEdit(*record, std::string_view(&byte, byte != 0 ? 1 : 0));
+void SetEditCode(Call& call) {
+  const char byte = static_cast<char>(call.Int(1) & 0xFF);
+  if (ControlRecord* record = EditBox(call.Args())) InsertIntoEdit(*record, std::string_view(&byte, byte != 0 ? 1 : 0));
 }
 
-void SetEditCodeRet(Window*, std::string_view args) {
-  if (ControlRecord* record = EditBox(args)) InsertIntoEdit(*record, "\r\n");
+void SetEditCodeRet(Call& call) {
+  if (ControlRecord* record = EditBox(call.Args())) InsertIntoEdit(*record, "\r\n");
 }
 
 // The number text is not cut to a field: every digit asked for is written.
-void SetEditData(Window* window, std::string_view args) {
-  const double value = RealArg(window, args, 1);
-  const int32_t decimals = IntArgument(window, args, 2);
-  if (ControlRecord* record = EditBox(args)) InsertIntoEdit(*record, NumberText(value, decimals));
+void SetEditData(Call& call) {
+  const double value = call.Real(1);
+  const int32_t decimals = call.Int(2);
+  if (ControlRecord* record = EditBox(call.Args())) InsertIntoEdit(*record, NumberText(value, decimals));
 }
 
 // Lower-case digits, no prefix; a negative value as the eight digits of its two's complement.
-void SetEditData16(Window* window, std::string_view args) {
-  const uint32_t value = static_cast<uint32_t>(IntArgument(window, args, 1));
+void SetEditData16(Call& call) {
+  const uint32_t value = static_cast<uint32_t>(call.Int(1));
   char text[16];
   const int length = std::snprintf(text, sizeof text, "%x", value);
-  if (ControlRecord* record = EditBox(args)) InsertIntoEdit(*record, std::string_view(text, length));
+  if (ControlRecord* record = EditBox(call.Args())) InsertIntoEdit(*record, std::string_view(text, length));
 }
 
 bool IsDigit(std::string_view text, size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; }
@@ -89,46 +89,46 @@ double LeadingNumber(std::string_view text) {
   return strtod_l(number.c_str(), nullptr, cLocale);
 }
 
-void GetEditData(Window*, std::string_view args) {
-  ControlRecord* record = FindInFamily(TextArg(args, 0), KindFamily::kSingleLineEdit);
+void GetEditData(Call& call) {
+  ControlRecord* record = FindInFamily(call.Text(0), KindFamily::kSingleLineEdit);
   if (!record || ErrorPending()) return;
-  engine.valueResult = LeadingNumber(std::string_view(EditBytes(*record)).substr(0, kEditDataTextLimit));
+  call.Result(LeadingNumber(std::string_view(EditBytes(*record)).substr(0, kEditDataTextLimit)));
 }
 
 // Lengths and positions count the whole text, however long; none wraps at 16 bits.
-void GetEditLength(Window*, std::string_view args) {
-  if (ControlRecord* record = EditBox(args)) engine.valueResult = static_cast<double>(EditBytes(*record).size());
+void GetEditLength(Call& call) {
+  if (ControlRecord* record = EditBox(call.Args())) call.Result(static_cast<double>(EditBytes(*record).size()));
 }
 
 // Bytes 128 to 255 read as -128 to -1.
-void GetEditCode(Window* window, std::string_view args) {
-  const int32_t position = IntArgument(window, args, 1);
-  ControlRecord* record = EditBox(args);
+void GetEditCode(Call& call) {
+  const int32_t position = call.Int(1);
+  ControlRecord* record = EditBox(call.Args());
   if (!record) return;
   const std::string text = EditBytes(*record);
   if (position < 0 || static_cast<size_t>(position) >= text.size()) {
-    SetError(kErrRange, "position " + std::to_string(position) + " in a text of " + std::to_string(text.size()) + " bytes");
+    call.Fail(kErrRange, "position " + std::to_string(position) + " in a text of " + std::to_string(text.size()) + " bytes");
     return;
   }
-  engine.valueResult = static_cast<int8_t>(text[position]);
+  call.Result(static_cast<int8_t>(text[position]));
 }
 
 // Bytes first .. last of the source, both included, go into the destination; a last past the end
 // means the end. Source and destination may be one box.
-void GetEditText(Window* window, std::string_view args) {
+void GetEditText(Call& call) {
   int32_t range[3] = {};
-  IntArgs(window, args, 1, 2, range);
-  ControlRecord* source = FindControlRecord(TextArg(args, 0));
-  ControlRecord* destination = FindControlRecord(TextArg(args, 3));
+  call.Ints(1, 2, range);
+  ControlRecord* source = FindControlRecord(call.Text(0));
+  ControlRecord* destination = FindControlRecord(call.Text(3));
   if (!source || !destination) return;
   if (!InFamily(source->kind, KindFamily::kEdit) || !InFamily(destination->kind, KindFamily::kEdit)) {
-    SetError(kErrControlKind, KindDetail(InFamily(source->kind, KindFamily::kEdit) ? *destination : *source));
+    call.Fail(kErrControlKind, KindDetail(InFamily(source->kind, KindFamily::kEdit) ? *destination : *source));
     return;
   }
   const int64_t first = range[1];
   int64_t last = range[2];
   if (last < first || first < 0) {
-    SetError(kErrRange, "bytes " + std::to_string(first) + " to " + std::to_string(last));
+    call.Fail(kErrRange, "bytes " + std::to_string(first) + " to " + std::to_string(last));
     return;
   }
   if (ErrorPending()) return;
@@ -141,30 +141,30 @@ void GetEditText(Window* window, std::string_view args) {
 
 // 1 when the box's bytes from the position on begin with the text. A position outside the text
 // (negative ones too) or an empty text gives 0.
-void CompEditText(Window* window, std::string_view args) {
-  const int32_t position = IntArgument(window, args, 1);
-  const std::string wanted = ResolvedTextArgument(window, args, 2);
-  ControlRecord* record = EditBox(args);
+void CompEditText(Call& call) {
+  const int32_t position = call.Int(1);
+  const std::string wanted = ResolvedTextArgument(call, 2);
+  ControlRecord* record = EditBox(call.Args());
   if (!record) return;
   const std::string text = EditBytes(*record);
   if (position < 0 || static_cast<size_t>(position) >= text.size() || wanted.empty()) return;
-  engine.valueResult = std::string_view(text).substr(position).starts_with(wanted) ? 1 : 0;
+  call.Result(std::string_view(text).substr(position).starts_with(wanted) ? 1 : 0);
 }
 
 // Steps a character at a time from the start, so a match that would begin on the second byte of a
 // double-byte character is not found. A negative start, like an empty text, finds nothing: -1.
-void SearchEditText(Window* window, std::string_view args) {
-  const int32_t start = IntArgument(window, args, 1);
-  const std::string wanted = ResolvedTextArgument(window, args, 2);
-  ControlRecord* record = EditBox(args);
+void SearchEditText(Call& call) {
+  const int32_t start = call.Int(1);
+  const std::string wanted = ResolvedTextArgument(call, 2);
+  ControlRecord* record = EditBox(call.Args());
   if (!record) return;
-  engine.valueResult = -1;
+  call.Result(-1);
   const std::string text = EditBytes(*record);
   if (start < 0 || wanted.empty() || static_cast<size_t>(start) + wanted.size() > text.size()) return;
   const std::string_view bytes = text;
   for (size_t p = static_cast<size_t>(start); p < bytes.size(); p += IsLeadByte(static_cast<unsigned char>(bytes[p])) ? 2 : 1) {
     if (bytes.substr(p).starts_with(wanted)) {
-      engine.valueResult = static_cast<double>(p);
+      call.Result(static_cast<double>(p));
       return;
     }
   }
@@ -174,10 +174,10 @@ void SearchEditText(Window* window, std::string_view args) {
 // -1 ends the selection where it ends (the end of the text), and any other start and end count as
 // unsigned positions, so that negative ones and ones past the end mean the end of the text. Start
 // and end may come in either order; the caret goes to the end.
-void SetEditCursol(Window* window, std::string_view args) {
+void SetEditCursol(Call& call) {
   int32_t values[3] = {};
-  IntArgs(window, args, 1, 2, values);
-  ControlRecord* record = EditBox(args);
+  call.Ints(1, 2, values);
+  ControlRecord* record = EditBox(call.Args());
   if (!record) return;
   const int64_t length = static_cast<int64_t>(EditBytes(*record).size());
   const auto position = [length](int32_t value) { return std::min<int64_t>(static_cast<uint32_t>(value), length); };
@@ -191,28 +191,28 @@ void SetEditCursol(Window* window, std::string_view args) {
   ScrollToEditCaret(*record);
 }
 
-void GetEditCursolStart(Window*, std::string_view args) {
-  if (ControlRecord* record = EditBox(args)) engine.valueResult = static_cast<double>(EditSelection(*record).start);
+void GetEditCursolStart(Call& call) {
+  if (ControlRecord* record = EditBox(call.Args())) call.Result(static_cast<double>(EditSelection(*record).start));
 }
 
-void GetEditCursolEnd(Window*, std::string_view args) {
-  if (ControlRecord* record = EditBox(args)) engine.valueResult = static_cast<double>(EditSelection(*record).end);
+void GetEditCursolEnd(Call& call) {
+  if (ControlRecord* record = EditBox(call.Args())) call.Result(static_cast<double>(EditSelection(*record).end));
 }
 
 // Any change counts, by the user or by program, until SetEditNoChange; undoing one does not clear it.
-void GetEditChange(Window*, std::string_view args) {
-  if (ControlRecord* record = EditBox(args)) engine.valueResult = record->modified ? 1 : 0;
+void GetEditChange(Call& call) {
+  if (ControlRecord* record = EditBox(call.Args())) call.Result(record->modified ? 1 : 0);
 }
 
-void SetEditNoChange(Window*, std::string_view args) {
-  if (ControlRecord* record = EditBox(args)) record->modified = false;
+void SetEditNoChange(Call& call) {
+  if (ControlRecord* record = EditBox(call.Args())) record->modified = false;
 }
 
 // The clipboard operations in the order they run; a control that is no edit box takes nothing and
 // sets no error; a missing name is error 24.
 template <EditOperationCode... codes>
-void EditClipboardCommand(Window*, std::string_view args) {
-  const ControlRecord* record = FindControlRecord(TextArg(args, 0));
+void EditClipboardCommand(Call& call) {
+  const ControlRecord* record = FindControlRecord(call.Text(0));
   if (record && InFamily(record->kind, KindFamily::kEdit)) (RunEditOperation(*record, codes), ...);
 }
 

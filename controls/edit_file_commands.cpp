@@ -74,13 +74,13 @@ std::optional<std::string> TextOfOpenFile(bool multiLine) {
 // The file's bytes up to the first NUL become the whole text, and the file position ends at the end
 // of the file. A text longer than the box takes is refused with error 15, and the box stays as it
 // was. A file open for writing cannot be read: the box and the file position stay as they were.
-void ReadFileToEdit(Window*, std::string_view args) {
-  ControlRecord* record = EditBoxWithOpenFile(args);
+void ReadFileToEdit(Call& call) {
+  ControlRecord* record = EditBoxWithOpenFile(call.Args());
   if (!record || OpenByteFileMode() != ByteFileMode::kRead) return;
   const std::optional<std::string> text = TextOfOpenFile(record->kind == kMultiLineEdit);
   ByteFileLength();  // to the end
   if (!text || !EditBoxHolds(*record, *text)) {
-    SetError(kErrFileOpen, "the file's text is longer than \"" + record->name + "\" takes");
+    call.Fail(kErrFileOpen, "the file's text is longer than \"" + record->name + "\" takes");
     return;
   }
   SetEditBytes(*record, *text);
@@ -88,8 +88,8 @@ void ReadFileToEdit(Window*, std::string_view args) {
 
 // The whole text, without a NUL, at the file's current position. A file open for reading takes
 // nothing, and that is no error; neither is a failed write, which the user is told of.
-void WriteFileFromEdit(Window*, std::string_view args) {
-  ControlRecord* record = EditBoxWithOpenFile(args);
+void WriteFileFromEdit(Call& call) {
+  ControlRecord* record = EditBoxWithOpenFile(call.Args());
   if (!record) return;
   const std::string bytes = EditBytes(*record);
   if (!bytes.empty()) WriteByteFileAtCurrent({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});

@@ -1,7 +1,7 @@
 // GetFileName and GetFilePath: the file-name or folder part of a path, inserted into an edit box.
 #include <string>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "controls/control_commands.h"
@@ -14,9 +14,9 @@ namespace rokuro {
 namespace {
 
 template <std::string_view PathParts::*part>
-void InsertPathPart(Window* window, std::string_view args) {
-  const std::string_view control = TextArg(args, 0);
-  const std::string path = ResolvedTextArg(window, args, 1);
+void InsertPathPart(Call& call) {
+  const std::string_view control = call.Text(0);
+  const std::string path = call.ResolvedText(1);
   InsertIntoControl(control, SplitPath(path).*part);
 }
 

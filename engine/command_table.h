@@ -12,9 +12,11 @@
 
 namespace rokuro {
 
-// A command takes its own arguments out of the argument string and reports failure only through
-// the error number. A value function leaves its result in engine.valueResult.
-using CommandHandler = void (*)(Window* window, std::string_view args);
+class Call;
+
+// A command takes its own arguments through its call (engine/call.h) and reports failure only
+// through the error number. A value function gives its result to the call.
+using CommandHandler = void (*)(Call& call);
 
 enum CommandUse : uint8_t {
   kStatement = 1,      // can be written as a statement

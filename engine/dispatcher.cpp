@@ -2,6 +2,7 @@
 // first `(` is a command name always runs that command.
 #include "dispatcher.h"
 
+#include "call.h"
 #include "engine_state.h"
 #include "error_number.h"
 #include "expression.h"
@@ -11,8 +12,8 @@
 namespace rokuro {
 
 void RunCommand(Window* window, StatementRecord& statement, const CommandTable& commands) {
-  const HandOver handOver(statement.Arguments());
-  statement.Handler(commands)(window, statement.Shape().args);
+  Call call(window, statement.Arguments());
+  statement.Handler(commands)(call);
   ClearUpperVectorState();
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "arguments.h"
+#include "call.h"
 #include "command_table.h"
 #include "engine_state.h"
 #include "evaluator.h"
@@ -19,30 +19,31 @@ namespace rokuro {
 namespace {
 
 // A text argument after text resolution, cut to the 512-byte command buffer at a character edge.
-std::string ResolvedCommandText(Window* window, std::string_view args) {
-  return CutText(engine.host->ResolveText(window, TextArg(args, 0)), kResolvedTextLimit);
+std::string ResolvedCommandText(Call& call) {
+  return CutText(call.ResolvedText(0), kResolvedTextLimit);
 }
 
-void Beep(Window* window, std::string_view args) {
+void Beep(Call& call) {
   int32_t type = 0;
-  IntArgs(window, args, 0, 0, &type);
-  if (!ErrorPending()) engine.host->Beep(type);
+  call.Ints(0, 0, &type);
+  if (!ErrorPending()) engine.services->Beep(type);
 }
 
 // A program that cannot start is a warning, not an error: the run goes on.
-void WinExec(Window* window, std::string_view args) {
-  const std::string command = ResolvedCommandText(window, args);
-  if (engine.host->StartProgram(command)) return;
+void WinExec(Call& call) {
+  const std::string command = ResolvedCommandText(call);
+  if (engine.services->StartProgram(command)) return;
   const std::string message = command + std::string(texts::kCannotStart);
-  engine.host->ShowMessage(window, message, texts::kWarningCaption, MessageIcon::kWarning);
+  engine.services->ShowMessage(call.window, message, texts::kWarningCaption, MessageIcon::kWarning);
 }
 
-void WinHelp(Window* window, std::string_view args) { engine.host->OpenHelp(ResolvedCommandText(window, args)); }
+void WinHelp(Call& call) { engine.services->OpenHelp(ResolvedCommandText(call)); }
 
 // The mathematical value functions read their whole argument text as one expression.
 template <double (*compute)(double)>
-void MathFunction(Window* window, std::string_view argument) {
-  engine.valueResult = compute(EvaluateOrZero(window, argument));
+void MathFunction(Call& call) {
+  const double x = call.Whole();
+  call.Result(compute(ErrorPending() ? 0 : x));
 }
 
 double Sin(double x) { return std::sin(x * kDegree); }

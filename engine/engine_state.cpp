@@ -7,14 +7,14 @@ namespace rokuro {
 
 EngineState engine;
 
-void ResetEngine(std::string scriptText, HostInterface* host) {
+void ResetEngine(std::string scriptText, HostInterface* services) {
   static QuietHost quiet;
-  // Runs still on the stack keep their windows listed, whatever script comes next.
-  std::vector<Window*> runWindows = std::move(engine.runWindows);
+  // Runs still on the stack stay counted, whatever script comes next.
+  const size_t runDepth = engine.runDepth;
   engine = EngineState{};
-  engine.runWindows = std::move(runWindows);
+  engine.runDepth = runDepth;
   engine.script.Assign(std::move(scriptText));
-  engine.host = host ? host : &quiet;
+  engine.services = services ? services : &quiet;
   variables.Clear();
 }
 

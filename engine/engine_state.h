@@ -1,4 +1,4 @@
-// The state every run shares: script text, error number, value-function result, system values, close guards.
+// The state every run shares: script text, error number, system values.
 #pragma once
 
 #include <cstdint>
@@ -24,29 +24,19 @@ struct SystemValues {
   double answer = 0;             // result of the last dialog or pixel read
 };
 
-struct CloseGuards {
-  bool main = true;     // while set, a close request on the main window runs CLOSE
-  bool dialog = false;  // set while a dialog box is open
-};
-
 class ScriptProgram;
-class ArgumentForm;
 
 struct EngineState {
   ScriptText script;
   std::shared_ptr<ScriptProgram> program;  // what was read from the script; see CurrentProgram
-  ArgumentForm* handedArguments = nullptr;  // the form of the argument text last handed to a command
   uint8_t errorNumber = 0;
   // What the failing command knew of the values involved ("keys(0,13), size 1×13"), in code page
   // 932 like the script; empty when it said nothing. Set together with the error number.
   std::string errorDetail;
-  double valueResult = 0;  // left by the last value function
   SystemValues system;
-  CloseGuards guards;
-  HostInterface* host = nullptr;  // never null once ResetEngine has run
-  // The window of every run on the stack, outermost first: a closed window stays allocated while a
-  // run holds it.
-  std::vector<Window*> runWindows;
+  HostInterface* services = nullptr;  // what the host does for the engine; never null once ResetEngine has run
+  // How many runs of sections (and error reports) are on the stack; the host keeps their windows.
+  size_t runDepth = 0;
   // Called with the position of every statement the executor dispatches (for authors' tools and tests).
   void (*dispatchObserver)(Position) = nullptr;
   // A bound for fuzzing only: statements the executor may still dispatch; at 0 every run stops where it
@@ -67,8 +57,8 @@ inline void SetError(uint8_t number, std::string detail) {
 }
 inline bool ErrorPending() { return engine.errorNumber != 0; }
 
-// Back to the start-up state: the given script, empty variable store, no error, guards as at start-up.
+// Back to the start-up state: the given script, empty variable store, no error.
 // The host must outlive its use; nullptr means a QuietHost.
-void ResetEngine(std::string scriptText, HostInterface* host = nullptr);
+void ResetEngine(std::string scriptText, HostInterface* services = nullptr);
 
 }  // namespace rokuro

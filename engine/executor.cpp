@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "arguments.h"
+#include "call.h"
 #include "command_table.h"
 #include "dispatcher.h"
 #include "engine_state.h"
@@ -34,13 +34,16 @@ struct OpenCall {
   std::string_view section;  // its name, for failure reports
 };
 
-// Lists a window in engine.runWindows while a run or its error report uses it; the host frees no
-// window while it is listed, and hears when it is no longer.
+// Counts a run or its error report in engine.runDepth and tells the host which window it holds; the
+// host frees no window while a run holds it, and hears when the run has ended.
 struct WindowHold {
-  explicit WindowHold(Window* w) : window(w) { engine.runWindows.push_back(w); }
+  explicit WindowHold(Window* w) : window(w) {
+    ++engine.runDepth;
+    engine.services->RunStarted(w);
+  }
   ~WindowHold() {
-    engine.runWindows.pop_back();
-    engine.host->RunEnded(window);
+    --engine.runDepth;
+    engine.services->RunEnded(window);
   }
   WindowHold(const WindowHold&) = delete;
   WindowHold& operator=(const WindowHold&) = delete;
@@ -89,9 +92,14 @@ struct Run {
   // Reports a pending failure at the statement last dispatched; false when all is well.
   bool Failed() const {
     if (!ErrorPending()) return false;
-    engine.host->StatementFailed(engine.errorNumber, CurrentSection(), statement->Shape().text,
+    engine.services->StatementFailed(engine.errorNumber, CurrentSection(), statement->Shape().text,
                                   statement->Shape().at);
     return true;
+  }
+  // Ends the run at `at` on the failure just set, reported at the statement last dispatched.
+  Position StopFailed(Position at) const {
+    Failed();
+    return at;
   }
 };
 
@@ -108,11 +116,9 @@ Position Execute(Run& run, Position p) {
   run.Push(p + 1, sectionEnd, sectionEnd + 1, 1);
   Position current = p + 1;
   if (ErrorPending()) {  // no statement runs while an earlier failure is pending
-    if (run.place.create) {
-      run.statement = &program.At(current);
-      run.Failed();
-    }
-    return p;
+    if (!run.place.create) return p;
+    run.statement = &program.At(current);
+    return run.StopFailed(p);
   }
   // After a plain statement: the CREATE pass ends where its section ends.
   auto leftCreate = [&] { return run.place.create && current >= sectionEnd; };
@@ -160,10 +166,7 @@ Position Execute(Run& run, Position p) {
       case kLoop: {
         const int32_t count = ToInt32(statement.Arguments().Piece(run.window, 0));
         if (run.Failed()) return current;
-        if (!run.PushBlock(count)) {
-          run.Failed();
-          return current;
-        }
+        if (!run.PushBlock(count)) return run.StopFailed(current);
         current = run.blocks[run.top].bodyStart;
         emptyLoop = count <= 0;
         break;
@@ -172,17 +175,13 @@ Position Execute(Run& run, Position p) {
         const int holds = statement.Arguments().Condition(run.window);
         if (run.Failed()) return current;
         if (holds) {
-          if (!run.PushBlock(1)) {
-            run.Failed();
-            return current;
-          }
+          if (!run.PushBlock(1)) return run.StopFailed(current);
           current = run.blocks[run.top].bodyStart;
         } else {
           const BlockBounds& block = statement.Block();
           if (block.open >= program.End()) {
             SetError(kErrMalformed, "no { follows");
-            run.Failed();
-            return current;
+            return run.StopFailed(current);
           }
           current = block.end + 1;
         }
@@ -192,10 +191,7 @@ Position Execute(Run& run, Position p) {
         const StatementRecord::CallTarget& called = statement.CalledSection(program);
         if (!called.open) SetError(kErrSectionNotFound, std::string(TextArg(statement.Shape().args, 0)));
         if (run.Failed()) return current;
-        if (!run.Push(*called.open + 1, called.end, statement.Next(), 1)) {
-          run.Failed();
-          return current;
-        }
+        if (!run.Push(*called.open + 1, called.end, statement.Next(), 1)) return run.StopFailed(current);
         run.calls[run.openCalls++] = {run.top, program.Text().substr(*called.open - called.nameSize, called.nameSize)};
         current = *called.open + 1;
         break;
@@ -208,10 +204,7 @@ Position Execute(Run& run, Position p) {
         break;
       }
       case kEnd: {
-        CloseGuards& guards = engine.guards;
-        if (guards.main && !guards.dialog) guards.main = false;
-        if (guards.dialog) guards.dialog = false;
-        engine.host->PostCloseRequest(run.window);
+        engine.services->EndRequested(run.window);
         return current;
       }
     }
@@ -225,21 +218,21 @@ Position ExecuteNamed(Window* window, Position p, std::string_view name, const D
   return Execute(run, p);
 }
 
-void RunSectionAs(Window* window, std::string_view name, std::string_view event, TimerId timer, bool& closeGuard) {
+void RunSectionAs(Window* window, std::string_view name, std::string_view event, RunOwner owner) {
   std::shared_ptr<ScriptProgram> program = CurrentProgramShared();
   const std::optional<Position> section = program->Section(name);
   if (!section) SetError(kErrSectionNotFound);
   // Also when an earlier failed `call` left its error pending: the event then runs nothing.
   if (engine.errorNumber == kErrSectionNotFound) {
-    if (event == "CLOSE") closeGuard = false;
+    if (event == "CLOSE") engine.services->DropCloseGuard(owner);
     SetError(kNoError);
     return;
   }
   // Runs inside runs keep the native stack bounded: one past the limit fails as a too-deep block
   // does (the statement that caused it fails with it), and once an error is pending nothing deeper
   // runs or reports again.
-  if (engine.runWindows.size() < kRunNestingLimit) {
-    engine.host->SectionStarted(name);
+  if (engine.runDepth < kRunNestingLimit) {
+    engine.services->SectionStarted(name);
     ExecuteNamed(window, *section, name, {&runCommands, false}, std::move(program));
   } else if (!ErrorPending()) {
     SetError(kErrBlockDepth);
@@ -248,11 +241,11 @@ void RunSectionAs(Window* window, std::string_view name, std::string_view event,
   }
   if (!ErrorPending()) return;
   const WindowHold hold(window);  // the report's box lets events run: the window stays listed
-  engine.host->StopTimer(window, timer);
-  engine.host->CloseOpenFile();
-  engine.host->ShowFailure(window);
-  closeGuard = false;
-  engine.host->PostCloseRequest(window);
+  engine.services->StopTimer(window, owner == RunOwner::kMainWindow ? kMainTimer : kDialogTimer);
+  engine.services->CloseOpenFile();
+  engine.services->ShowFailure(window);
+  engine.services->DropCloseGuard(owner);
+  engine.services->PostCloseRequest(window);
 }
 
 }  // namespace
@@ -271,14 +264,14 @@ Position ExecuteSection(Window* window, Position p) {
 }
 
 void RunSection(Window* window, std::string_view name) {
-  RunSectionAs(window, name, name, kMainTimer, engine.guards.main);
+  RunSectionAs(window, name, name, RunOwner::kMainWindow);
 }
 
 void RunDialogSection(Window* window, std::string_view dialogName, std::string_view event) {
   std::string name;
   name.reserve(dialogName.size() + event.size());
   name.append(dialogName).append(event);
-  RunSectionAs(window, name, event, kDialogTimer, engine.guards.dialog);
+  RunSectionAs(window, name, event, RunOwner::kDialogBox);
 }
 
 void RunCreateSection(Position p, const CommandTable& table, std::string_view sectionName) {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "argument_text.h"
-#include "arguments.h"
+#include "call.h"
 #include "engine_state.h"
 #include "error_number.h"
 #include "evaluator.h"
@@ -168,12 +168,10 @@ double Expression::CallOrElement(Call& call, Window* window) {
     call.functionGeneration = runCommands.Generation();
   }
   if (!call.function) {
-    if (!ValueFunctionRunning()) engine.valueResult = 0;
     SetError(kErrNoValueFunction, call.variable.Name());
     return 0;
   }
-  const HandOver handOver(*call.argument);
-  const double result = RunValueFunction(call.function, window, call.argument->Text());
+  const double result = RunValueFunction(call.function, window, *call.argument);
   ClearUpperVectorState();
   return result;
 }

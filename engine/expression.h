@@ -156,24 +156,4 @@ class ArgumentForm {
   std::unique_ptr<ConditionForm> condition_;
 };
 
-// The form of an argument text the engine has handed to the running command or value function, when
-// `text` is that very text; else nullptr.
-inline ArgumentForm* HandedForm(std::string_view text) {
-  ArgumentForm* form = engine.handedArguments;
-  if (form && form->Text().data() == text.data() && form->Text().size() == text.size()) return form;
-  return nullptr;
-}
-
-// Hands `form` to a command or value function for as long as the object lives.
-class HandOver {
- public:
-  explicit HandOver(ArgumentForm& form) : saved_(engine.handedArguments) { engine.handedArguments = &form; }
-  ~HandOver() { engine.handedArguments = saved_; }
-  HandOver(const HandOver&) = delete;
-  HandOver& operator=(const HandOver&) = delete;
-
- private:
-  ArgumentForm* saved_;
-};
-
 }  // namespace rokuro

@@ -14,6 +14,9 @@ enum class MessageIcon { kNone, kWarning };
 
 enum TimerId { kMainTimer = 1, kDialogTimer = 2 };
 
+// Whose section runs: the main window's or the open dialog box's, with its own timer and close guard.
+enum class RunOwner { kMainWindow, kDialogBox };
+
 class HostInterface {
  public:
   virtual ~HostInterface() = default;
@@ -29,6 +32,13 @@ class HostInterface {
   }
   virtual void PostCloseRequest(Window* window) = 0;
 
+  // The close guards are the host's: while a window's guard is set, a close request runs its CLOSE
+  // section. `end` ran in a section of `window`: the guard it names drops and the window is asked
+  // to close.
+  virtual void EndRequested(Window* window) { PostCloseRequest(window); }
+  // The owner's close request runs CLOSE no more: its run failed, or it has no CLOSE section.
+  virtual void DropCloseGuard(RunOwner /*owner*/) {}
+
   virtual void Beep(int32_t soundType) = 0;
   // Starts a program from a command line (code page 932); false when it could not start.
   virtual bool StartProgram(std::string_view commandLine) = 0;
@@ -36,9 +46,12 @@ class HostInterface {
   // Text resolution: a single-line edit box's name stands for its text, FILE_NAME for the current file name.
   virtual std::string ResolveText(Window* window, std::string_view text) = 0;
 
-  // A run of a section with this window, or its error report, has ended (it is no longer in
-  // engine.runWindows): a window closed meanwhile may be freed now.
+  // A run of a section with this window, or its error report, starts and ends: while a run holds
+  // it a closed window stays allocated, and once the run has ended it may be freed.
+  virtual void RunStarted(Window* /*window*/) {}
   virtual void RunEnded(Window* /*window*/) {}
+  // The window of the innermost run on the stack, or nullptr: the owner of a box no command asked for.
+  virtual Window* InnermostRunWindow() { return nullptr; }
 
   // Observers for script authors' tools; the run-time itself shows nothing of them.
   virtual void SectionStarted(std::string_view /*name*/) {}

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "arguments.h"
+#include "call.h"
 
 namespace rokuro {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "arguments.h"
+#include "call.h"
 #include "engine_state.h"
 #include "error_number.h"
 #include "evaluator.h"
@@ -125,35 +125,35 @@ int AssignNew(AssignmentForm& assignment, double value) {
   return 1;
 }
 
-void Data(Window* window, std::string_view args) {
+void Data(Call& call) {
   if (static_cast<uint32_t>(variables.Count()) >= kDataVariableLimit) {
-    SetError(kErrTooManyVariables, std::to_string(variables.Count()) + " variables exist");
+    call.Fail(kErrTooManyVariables, std::to_string(variables.Count()) + " variables exist");
     return;
   }
-  const int32_t rows = ToInt32(RealArg(window, args, 1));
-  const int32_t columns = ToInt32(RealArg(window, args, 2));
-  const std::string_view name = TextArg(args, 0);
+  const int32_t rows = ToInt32(call.Real(1));
+  const int32_t columns = ToInt32(call.Real(2));
+  const std::string_view name = call.Text(0);
   if (const uint8_t error = DataSizeError(rows, columns)) {
-    SetError(error, std::string(name) + " of size " + std::to_string(rows) + std::string(kTimes) +
-                        std::to_string(columns));
+    call.Fail(error, std::string(name) + " of size " + std::to_string(rows) + std::string(kTimes) +
+                         std::to_string(columns));
     return;
   }
   const uint32_t r = static_cast<uint32_t>(rows);
   const uint32_t c = static_cast<uint32_t>(columns);
   if (variables.Find(name) >= 0) {
-    SetError(kErrNameInUse, std::string(name));
+    call.Fail(kErrNameInUse, std::string(name));
     return;
   }
   if (!variables.GrowStore(r * c, name)) return;
   variables.Append(name, r, c);
 }
 
-void DataInit(Window* window, std::string_view args) {
-  const std::string_view name = TextArg(args, 0);
-  const double value = RealArg(window, args, 1);
+void DataInit(Call& call) {
+  const std::string_view name = call.Text(0);
+  const double value = call.Real(1);
   const int variable = variables.Find(name);
   if (variable < 0) {
-    SetError(kErrDataInitName, std::string(name));
+    call.Fail(kErrDataInitName, std::string(name));
     return;
   }
   const uint32_t slots = variables.Rows(variable) * variables.Columns(variable);

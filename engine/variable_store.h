@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "array_rules.h"
-#include "arguments.h"
+#include "call.h"
 #include "script_text.h"
 #include "window.h"
 
@@ -119,8 +119,8 @@ class VariableRef {
 };
 
 // Data("name",rows,columns): declares an array (main window CREATE only).
-void Data(Window* window, std::string_view args);
+void Data(Call& call);
 // DataInit("name",value): every slot of the variable takes the value.
-void DataInit(Window* window, std::string_view args);
+void DataInit(Call& call);
 
 }  // namespace rokuro

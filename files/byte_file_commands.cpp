@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
@@ -31,49 +31,49 @@ bool OpenAndRecord(const std::string& path, ByteFileMode mode) {
 namespace {
 
 template <ByteFileMode mode>
-void OpenFile(Window* window, std::string_view args) {
+void OpenFile(Call& call) {
   if (ByteFileIsOpen()) {
-    SetError(kErrFileBusy);
+    call.Fail(kErrFileBusy);
     return;
   }
-  OpenAndRecord(ResolvedTextArg(window, args, 0), mode);
+  OpenAndRecord(call.ResolvedText(0), mode);
 }
 
 // A negative offset reads nothing and gives -1, like an offset past the end.
-void ReadFile(Window* window, std::string_view args) {
+void ReadFile(Call& call) {
   if (!ByteFileIsOpen()) {
-    SetError(kErrNoOpenFile);
+    call.Fail(kErrNoOpenFile);
     return;
   }
   int32_t offset = 0;
-  IntArgs(window, args, 0, 0, &offset);
-  engine.valueResult = -1;
+  call.Ints(0, 0, &offset);
+  call.Result(-1);
   if (ErrorPending()) return;
   uint8_t byte = 0;
-  if (ReadByteFileAt(offset, std::span(&byte, 1)) == 1) engine.valueResult = byte;
+  if (ReadByteFileAt(offset, std::span(&byte, 1)) == 1) call.Result(byte);
 }
 
 // A negative offset writes nothing.
-void WriteFile(Window* window, std::string_view args) {
+void WriteFile(Call& call) {
   if (!ByteFileIsOpen()) {
-    SetError(kErrNoOpenFile);
+    call.Fail(kErrNoOpenFile);
     return;
   }
   int32_t offsetAndValue[2] = {};
-  IntArgs(window, args, 0, 1, offsetAndValue);
+  call.Ints(0, 1, offsetAndValue);
   if (ErrorPending()) return;
   const uint8_t byte = static_cast<uint8_t>(offsetAndValue[1] & 0xFF);
   WriteByteFileAt(offsetAndValue[0], std::span(&byte, 1));
 }
 
 // The whole length, also past 4 GiB: the value is a double and holds it exactly.
-void GetFileLength(Window* window, std::string_view args) {
-  engine.valueResult = static_cast<double>(FileLengthOf(ResolvedTextArg(window, args, 0)));
+void GetFileLength(Call& call) {
+  call.Result(static_cast<double>(FileLengthOf(call.ResolvedText(0))));
 }
 
-void CloseFile(Window*, std::string_view) {
+void CloseFile(Call& call) {
   if (!ByteFileIsOpen()) {
-    SetError(kErrNoOpenFile);
+    call.Fail(kErrNoOpenFile);
     return;
   }
   CloseByteFileAndReport();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
@@ -25,8 +25,8 @@ namespace rokuro {
 
 namespace {
 
-void SetOutcome(double outcome) {
-  engine.valueResult = outcome;
+void SetOutcome(Call& call, double outcome) {
+  call.Result(outcome);
   engine.system.answer = outcome;
 }
 
@@ -39,31 +39,31 @@ std::optional<std::string> AskFileName(Window* window, FileDialogKind kind, cons
 }
 
 template <FileDialogKind kind, ByteFileMode mode>
-void OpenFileDialog(Window* window, std::string_view args) {
-  SetOutcome(-1);
+void OpenFileDialog(Call& call) {
+  SetOutcome(call, -1);
   if (ByteFileIsOpen()) {
-    SetError(kErrFileBusy);
+    call.Fail(kErrFileBusy);
     return;
   }
-  const std::optional<std::string> chosen = AskFileName(window, kind, ResolvedTextArg(window, args, 0), OpenFileFilters());
+  const std::optional<std::string> chosen = AskFileName(call.window, kind, call.ResolvedText(0), OpenFileFilters());
   if (!chosen) {
-    SetOutcome(0);
+    SetOutcome(call, 0);
     return;
   }
-  if (OpenAndRecord(*chosen, mode)) SetOutcome(1);
+  if (OpenAndRecord(*chosen, mode)) SetOutcome(call, 1);
 }
 
 template <FileDialogKind kind>
-void FileNameDialog(Window* window, std::string_view args) {
-  SetOutcome(-1);
+void FileNameDialog(Call& call) {
+  SetOutcome(call, -1);
   if (ByteFileIsOpen()) {
-    SetError(kErrFileBusy);
+    call.Fail(kErrFileBusy);
     return;
   }
-  const std::string title = ResolvedTextArg(window, args, 0);
-  const std::string filterText = CutText(ResolvedTextArg(window, args, 1), kFilterTextLimit);
+  const std::string title = call.ResolvedText(0);
+  const std::string filterText = CutText(call.ResolvedText(1), kFilterTextLimit);
   int32_t numbers[3] = {};  // only argument 2, the filter code, is a number
-  IntArgs(window, args, 2, 2, numbers);
+  call.Ints(2, 2, numbers);
   if (ErrorPending()) return;
   const int32_t code = numbers[2];
 
@@ -71,23 +71,23 @@ void FileNameDialog(Window* window, std::string_view args) {
   if (code > 0) {
     CodedFilters coded = FiltersForCode(code);
     // The dialog still shows the entries before the bad digit; the section stops after it.
-    if (!coded.valid) SetError(kErrRange);
+    if (!coded.valid) call.Fail(kErrRange);
     filters = std::move(coded.entries);
   } else {
     filters = ParseFilterText(filterText);
   }
 
-  const std::optional<std::string> chosen = AskFileName(window, kind, title, filters);
+  const std::optional<std::string> chosen = AskFileName(call.window, kind, title, filters);
   if (!chosen) {
-    SetOutcome(0);
+    SetOutcome(call, 0);
     return;
   }
   // A chosen path longer than the current file name can hold is refused rather than cut.
   if (!SetCurrentFileName(*chosen)) {
-    SetError(kErrTooLong);
+    call.Fail(kErrTooLong);
     return;
   }
-  SetOutcome(1);
+  SetOutcome(call, 1);
 }
 
 // Each dialog runs as a statement and as a value function.

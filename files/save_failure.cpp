@@ -36,11 +36,11 @@ void ReportSaveFailure(std::string_view localPath, int error) {
   std::fprintf(stderr, "the file could not be saved: %.*s: %s\n", static_cast<int>(localPath.size()),
                localPath.data(), reason.c_str());
   std::fflush(stderr);
-  if (!engine.host) return;
+  if (!engine.services) return;
   const std::string text =
       std::string(texts::kCannotSave) + ": " + Utf8ToCp932(reason) + "\n" + Utf8ToCp932(localPath);
-  Window* owner = engine.runWindows.empty() ? nullptr : engine.runWindows.back();
-  engine.host->ShowMessage(owner, text, texts::kWarningCaption, MessageIcon::kWarning);
+  HostInterface& services = *engine.services;
+  services.ShowMessage(services.InnermostRunWindow(), text, texts::kWarningCaption, MessageIcon::kWarning);
 }
 
 }  // namespace rokuro

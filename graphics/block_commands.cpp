@@ -2,7 +2,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/engine_state.h"
 #include "graphics/block_transfer.h"
 #include "graphics/command_tables.h"
@@ -17,9 +17,10 @@ namespace {
 // the selected screen plays no part. A negative destination width or height mirrors the block; the
 // destination corner then moves by -dw - 2 across and -dh - 1 down, so that the block lands where
 // scripts expect it.
-void CopyBMP(Window* window, std::string_view args) {
+void CopyBMP(Call& call) {
+  Window* const window = call.window;
   int32_t a[11];
-  IntArgs(window, args, 0, 10, a);
+  call.Ints(0, 10, a);
   if (ErrorPending()) return;
   const QImage* source = ScreenSurface(window, a[0] == 0);
   QImage* destination = ScreenSurface(window, a[5] == 0);
@@ -32,9 +33,10 @@ void CopyBMP(Window* window, std::string_view args) {
 }
 
 // ShiftBMPColor(s, sx, sy, w, h, d, dx, dy, p): the block with its channels scaled by p percent.
-void ShiftBMPColor(Window* window, std::string_view args) {
+void ShiftBMPColor(Call& call) {
+  Window* const window = call.window;
   int32_t a[9];
-  IntArgs(window, args, 0, 8, a);
+  call.Ints(0, 8, a);
   if (ErrorPending()) return;
   const QImage* source = ScreenSurface(window, a[0] == 0);
   QImage* destination = ScreenSurface(window, a[5] == 0);
@@ -46,10 +48,10 @@ void ShiftBMPColor(Window* window, std::string_view args) {
 // ClipBMP(x, y, w, h): the block of the selected screen as an image on the clipboard. Only the part
 // that lies on the screen is taken, so that no size a script gives makes a bitmap larger than the
 // screen.
-void ClipBMP(Window* window, std::string_view args) {
+void ClipBMP(Call& call) {
   int32_t a[4];
-  IntArgs(window, args, 0, 3, a);
-  const QImage* surface = DrawingSurface(window);
+  call.Ints(0, 3, a);
+  const QImage* surface = DrawingSurface(call.window);
   if (ErrorPending() || !surface || a[2] <= 0 || a[3] <= 0) return;
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
   const QRect block = ClippedArea(*surface, a[0], a[1], int64_t{a[0]} + a[2] - 1, int64_t{a[1]} + a[3] - 1);

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
 #include "files/byte_file.h"
@@ -32,8 +32,8 @@ constexpr std::string_view kAllFilesText = "\x91\x53\x83\x74\x83\x40\x83\x43\x83
 constexpr std::string_view kLoadTitle = "\x82\x61\x82\x6c\x82\x6f\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x83\x8d\x81\x5b\x83\x68";
 constexpr std::string_view kSaveTitle = "\x82\x61\x82\x6c\x82\x6f\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x83\x5a\x81\x5b\x83\x75";
 
-void SetOutcome(double outcome) {
-  engine.valueResult = outcome;
+void SetOutcome(Call& call, double outcome) {
+  call.Result(outcome);
   engine.system.answer = outcome;
 }
 
@@ -54,8 +54,8 @@ bool FitsFileName(const std::string& path) {
 }
 
 // The file-name argument after text resolution, when it fits.
-std::optional<std::string> FileNameArg(Window* window, std::string_view args, int n) {
-  std::string path = ResolvedTextArg(window, args, n);
+std::optional<std::string> FileNameArg(Call& call, int n) {
+  std::string path = call.ResolvedText(n);
   if (!FitsFileName(path)) return std::nullopt;
   return path;
 }
@@ -90,68 +90,69 @@ bool WriteBlock(Window* window, const int32_t (&block)[4], const std::string& pa
 }
 
 // LoadBMP(x, y, file)
-void LoadBMP(Window* window, std::string_view args) {
+void LoadBMP(Call& call) {
   if (RefusedWhileFileOpen()) return;
   int32_t at[2];
-  IntArgs(window, args, 0, 1, at);
+  call.Ints(0, 1, at);
   if (ErrorPending()) return;
-  const std::optional<std::string> path = FileNameArg(window, args, 2);
-  if (path) LoadAndDraw(window, *path, at);
+  const std::optional<std::string> path = FileNameArg(call, 2);
+  if (path) LoadAndDraw(call.window, *path, at);
 }
 
 // LoadBMPDlg(x, y): 1 read and drawn, 0 cancelled, -1 failed.
-void LoadBMPDlg(Window* window, std::string_view args) {
+void LoadBMPDlg(Call& call) {
   if (RefusedWhileFileOpen()) return;
   int32_t at[2];
-  IntArgs(window, args, 0, 1, at);
+  call.Ints(0, 1, at);
   if (ErrorPending()) return;
-  SetOutcome(0);
-  const std::optional<std::string> chosen = AskBmpFileName(window, FileDialogKind::kOpen, kLoadTitle);
+  SetOutcome(call, 0);
+  const std::optional<std::string> chosen = AskBmpFileName(call.window, FileDialogKind::kOpen, kLoadTitle);
   if (!chosen) return;
-  SetOutcome(-1);
-  if (FitsFileName(*chosen) && LoadAndDraw(window, *chosen, at)) SetOutcome(1);
+  SetOutcome(call, -1);
+  if (FitsFileName(*chosen) && LoadAndDraw(call.window, *chosen, at)) SetOutcome(call, 1);
 }
 
 // SaveBMP(x, y, w, h, file): the name becomes the current file name even when the write fails.
-void SaveBMP(Window* window, std::string_view args) {
+void SaveBMP(Call& call) {
   if (RefusedWhileFileOpen()) return;
   int32_t block[4];
-  IntArgs(window, args, 0, 3, block);
+  call.Ints(0, 3, block);
   if (ErrorPending()) return;
-  const std::optional<std::string> path = FileNameArg(window, args, 4);
+  const std::optional<std::string> path = FileNameArg(call, 4);
   if (!path) return;
-  if (!WriteBlock(window, block, *path)) SetError(kErrFileOpen);
+  if (!WriteBlock(call.window, block, *path)) call.Fail(kErrFileOpen);
   SetCurrentFileName(*path);
 }
 
 // SaveBMPDlg(x, y, w, h): 1 written, 0 cancelled, -1 failed (the current file name then stays).
-void SaveBMPDlg(Window* window, std::string_view args) {
+void SaveBMPDlg(Call& call) {
   if (RefusedWhileFileOpen()) return;
   int32_t block[4];
-  IntArgs(window, args, 0, 3, block);
+  call.Ints(0, 3, block);
   if (ErrorPending()) return;
-  SetOutcome(0);
-  std::optional<std::string> chosen = AskBmpFileName(window, FileDialogKind::kSave, kSaveTitle);
+  SetOutcome(call, 0);
+  std::optional<std::string> chosen = AskBmpFileName(call.window, FileDialogKind::kSave, kSaveTitle);
   if (!chosen) return;
-  SetOutcome(-1);
+  SetOutcome(call, -1);
   // ".bmp" goes on only when the path holds no point at all, in the folder names as well.
   if (chosen->find('.') == std::string::npos) *chosen += ".bmp";
   if (!FitsFileName(*chosen)) return;
-  if (!WriteBlock(window, block, *chosen)) {
-    SetError(kErrFileOpen);
+  if (!WriteBlock(call.window, block, *chosen)) {
+    call.Fail(kErrFileOpen);
     return;
   }
   SetCurrentFileName(*chosen);
-  SetOutcome(1);
+  SetOutcome(call, 1);
 }
 
 // LoadGrpFile(x, y, file): the picture at its natural size, clipped to the window's client area.
-void LoadGrpFile(Window* window, std::string_view args) {
+void LoadGrpFile(Call& call) {
+  Window* const window = call.window;
   if (RefusedWhileFileOpen()) return;
   int32_t at[2];
-  IntArgs(window, args, 0, 1, at);
+  call.Ints(0, 1, at);
   if (ErrorPending()) return;
-  const std::optional<std::string> path = FileNameArg(window, args, 2);
+  const std::optional<std::string> path = FileNameArg(call, 2);
   if (!path) return;
   pictureFiles.currentPicture.reset();
   pictureFiles.currentPicture = LoadPictureFile(*path);

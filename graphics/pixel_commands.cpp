@@ -1,5 +1,5 @@
 // GetPixelR, GetPixelG, GetPixelB: statements and value functions alike.
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/engine_state.h"
 #include "graphics/command_tables.h"
 #include "graphics/screens.h"
@@ -14,14 +14,14 @@ constexpr int kInvalidChannel = 255;
 
 // (x, y) on the selected screen; the channel becomes the value and ANSWER.
 template <int (*channel)(QRgb)>
-void GetPixel(Window* window, std::string_view args) {
+void GetPixel(Call& call) {
   int32_t a[2];
-  IntArgs(window, args, 0, 1, a);
+  call.Ints(0, 1, a);
   if (ErrorPending()) return;
-  const QImage* surface = DrawingSurface(window);
+  const QImage* surface = DrawingSurface(call.window);
   int value = kInvalidChannel;
   if (surface && surface->rect().contains(a[0], a[1])) value = channel(surface->pixel(a[0], a[1]));
-  engine.valueResult = value;
+  call.Result(value);
   engine.system.answer = value;
 }
 

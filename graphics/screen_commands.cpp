@@ -1,5 +1,5 @@
 // SelectScreen and SetPal at run time; SubScreen and SetWinColor in the main window's CREATE.
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
 #include "graphics/colours.h"
@@ -11,25 +11,25 @@ namespace rokuro {
 namespace {
 
 // SelectScreen(n): the low 8 bits of n; 0 is screen 0, anything else the window.
-void SelectScreen(Window* window, std::string_view args) {
+void SelectScreen(Call& call) {
   int32_t n[1];
-  IntArgs(window, args, 0, 0, n);
+  call.Ints(0, 0, n);
   if (!ErrorPending()) screens.selected = static_cast<uint8_t>(n[0]);
 }
 
 // SetPal(i, r, g, b): each channel its low 8 bits. An entry outside 0..15 is ignored: the table has
 // no place for it.
-void SetPal(Window* window, std::string_view args) {
+void SetPal(Call& call) {
   int32_t a[4];
-  IntArgs(window, args, 0, 3, a);
+  call.Ints(0, 3, a);
   if (ErrorPending() || a[0] < 0 || a[0] >= kColourCount) return;
   screens.colours[static_cast<size_t>(a[0])] = qRgb(a[1] & 0xff, a[2] & 0xff, a[3] & 0xff);
 }
 
 // SubScreen(w, h): declares screen 0; a second one only changes the size.
-void SubScreen(Window* window, std::string_view args) {
+void SubScreen(Call& call) {
   int32_t a[2];
-  IntArgs(window, args, 0, 1, a);
+  call.Ints(0, 1, a);
   if (ErrorPending()) return;
   screens.offscreenDeclared = true;
   screens.offscreenWidth = a[0];
@@ -37,12 +37,12 @@ void SubScreen(Window* window, std::string_view args) {
 }
 
 // SetWinColor(c): the main window's background; -1 to 16, anything else is error 1.
-void SetWinColor(Window* window, std::string_view args) {
+void SetWinColor(Call& call) {
   int32_t c[1];
-  IntArgs(window, args, 0, 0, c);
+  call.Ints(0, 0, c);
   if (ErrorPending()) return;
   if (!IsWinColor(c[0])) {
-    SetError(kErrWinColor, "colour " + std::to_string(c[0]));
+    call.Fail(kErrWinColor, "colour " + std::to_string(c[0]));
     return;
   }
   screens.windowBackground = WinColorBackground(c[0]);

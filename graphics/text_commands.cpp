@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/engine_state.h"
 #include "engine/number_text.h"
 #include "graphics/colours.h"
@@ -15,10 +15,10 @@ namespace rokuro {
 namespace {
 
 // SetFont(face text*, style): the face after text resolution, the style's low 8 bits.
-void SetFont(Window* window, std::string_view args) {
-  const std::string face = engine.host->ResolveText(window, TextArg(args, 0));
+void SetFont(Call& call) {
+  const std::string face = call.ResolvedText(0);
   int32_t a[2];
-  IntArgs(window, args, 1, 1, a);
+  call.Ints(1, 1, a);
   if (ErrorPending()) return;
   textSettings.face = FaceName(face);
   textSettings.style = static_cast<uint8_t>(a[1]);
@@ -37,36 +37,36 @@ void WriteText(Window* window, const int32_t* a, std::string_view text) {
 }
 
 // Print(x, y, a, w, h, c, text*).
-void Print(Window* window, std::string_view args) {
+void Print(Call& call) {
   int32_t a[6];
-  IntArgs(window, args, 0, 5, a);
-  const std::string text = engine.host->ResolveText(window, TextArg(args, 6));
-  WriteText(window, a, text);
+  call.Ints(0, 5, a);
+  const std::string text = call.ResolvedText(6);
+  WriteText(call.window, a, text);
 }
 
 // PrintCode(x, y, a, w, h, c, code): the one byte code mod 256; 0 is an empty text.
-void PrintCode(Window* window, std::string_view args) {
+void PrintCode(Call& call) {
   int32_t a[7];
-  IntArgs(window, args, 0, 6, a);
+  call.Ints(0, 6, a);
   const char code = static_cast<char>(a[6] & 0xff);
-  WriteText(window, a, code ? std::string(1, code) : std::string());
+  WriteText(call.window, a, code ? std::string(1, code) : std::string());
 }
 
 // PrintKJCode(x, y, a, w, h, c, first, second): lead and trail byte of one double-byte character;
 // nothing when the first is 0, the first alone when only the second is 0.
-void PrintKJCode(Window* window, std::string_view args) {
+void PrintKJCode(Call& call) {
   int32_t a[8];
-  IntArgs(window, args, 0, 7, a);
+  call.Ints(0, 7, a);
   const char bytes[] = {static_cast<char>(a[6] & 0xff), static_cast<char>(a[7] & 0xff), 0};
-  WriteText(window, a, bytes);
+  WriteText(call.window, a, bytes);
 }
 
 // PrintData(x, y, a, w, h, c, digits, value): the number text of a real value.
-void PrintData(Window* window, std::string_view args) {
+void PrintData(Call& call) {
   int32_t a[7];
-  IntArgs(window, args, 0, 6, a);
-  const double value = RealArg(window, args, 7);
-  WriteText(window, a, NumberText(value, a[6]));
+  call.Ints(0, 6, a);
+  const double value = call.Real(7);
+  WriteText(call.window, a, NumberText(value, a[6]));
 }
 
 constexpr ArgumentRange kTextColour[] = {TableColourArgument(5)};

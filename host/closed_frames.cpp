@@ -27,7 +27,7 @@ void LeaveControlsToTheirFrames(int firstIndex) {
 }
 
 void FreeClosedFrames() {
-  if (!engine.runWindows.empty()) return;
+  if (!host.runWindows.empty()) return;
   for (const std::unique_ptr<Window>& window : host.dialogWindows) {
     auto* frame = dynamic_cast<DialogWindow*>(window->frame.data());
     if (frame && frame->Destroyed()) frame->Free();

@@ -14,7 +14,7 @@ void CloseBoxesOwnedBy(QWidget* frame);
 // A run waiting in a box can sit on top of a closed window's own code: the construction that runs
 // INIT, a control's notice that runs the control's section, a window's event that runs its section
 // and reports its failure; and a box's loop may free what was asked to be freed from a deeper
-// event. So closed frames are freed only when no run at all is on the stack (engine.runWindows is
+// event. So closed frames are freed only when no run at all is on the stack (host.runWindows is
 // empty), from the event loop. Called when a window closes and whenever a run ends.
 void FreeClosedFrames();
 

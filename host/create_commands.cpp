@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
@@ -19,11 +19,11 @@ namespace {
 // The main window's timer needs a period of 1 ms or more.
 constexpr ArgumentRange kTimerPeriod[] = {{0, 1, INT32_MAX, kErrTimerPeriod}};
 
-void SetTimer(Window* window, std::string_view args) {
+void SetTimer(Call& call) {
   int32_t period = 0;
-  IntArgs(window, args, 0, 0, &period);
+  call.Ints(0, 0, &period);
   if (!kTimerPeriod[0].Holds(period)) {
-    SetError(kErrTimerPeriod, "period " + std::to_string(period));
+    call.Fail(kErrTimerPeriod, "period " + std::to_string(period));
     return;
   }
   host.timerPeriod = period;
@@ -31,38 +31,38 @@ void SetTimer(Window* window, std::string_view args) {
 
 // Numbers outside 0..4 are style 0. The style replaces the scroll-bar style bits too, but the
 // ranges stay and still give the window its scroll bars.
-void SetWinStyle(Window* window, std::string_view args) {
+void SetWinStyle(Call& call) {
   int32_t style = 0;
-  IntArgs(window, args, 0, 0, &style);
+  call.Ints(0, 0, &style);
   host.windowStyle = style >= kStyleCaption && style <= kStyleNoBorder ? style : kStyleCaption;
 }
 
-void SetWinStyleOption(Window* window, std::string_view args) {
+void SetWinStyleOption(Call& call) {
   int32_t values[3] = {};
-  IntArgs(window, args, 0, 2, values);
+  call.Ints(0, 2, values);
   host.regionKind = values[0] == 1 || values[0] == 2 ? values[0] : 0;
   host.regionWidth = values[1];
   host.regionHeight = values[2];
 }
 
-void SetScrollBar(Window* window, std::string_view args) {
+void SetScrollBar(Call& call) {
   int32_t ranges[2] = {};
-  IntArgs(window, args, 0, 1, ranges);
+  call.Ints(0, 1, ranges);
   if (ranges[0] > 0) host.scrollRangeH = ranges[0];
   if (ranges[1] > 0) host.scrollRangeV = ranges[1];
 }
 
-void CreateSetWinSize(Window* window, std::string_view args) {
+void CreateSetWinSize(Call& call) {
   int32_t size[2] = {};
-  IntArgs(window, args, 0, 1, size);
+  call.Ints(0, 1, size);
   const QSize outer = metrics::OuterFromClient(size[0], size[1]);
   engine.system.winX = outer.width();
   engine.system.winY = outer.height();
 }
 
-void CreateSetWinPos(Window* window, std::string_view args) {
+void CreateSetWinPos(Call& call) {
   int32_t values[3] = {};
-  IntArgs(window, args, 0, 2, values);
+  call.Ints(0, 2, values);
   const QPoint position = metrics::WindowPosition(values[0], values[1]);
   engine.system.winL = position.x();
   engine.system.winT = position.y();
@@ -70,16 +70,16 @@ void CreateSetWinPos(Window* window, std::string_view args) {
 }
 
 // Texts longer than their fields are cut to the field, in every CREATE command alike.
-void CreateSetCaption(Window*, std::string_view args) { host.caption = CutText(TextArg(args, 0), kCaptionLimit); }
+void CreateSetCaption(Call& call) { host.caption = CutText(call.Text(0), kCaptionLimit); }
 
 // A 17th menu, a 256th item, and an item before any menu are refused with error 16, so start-up
 // stops and such an item can never reach the menu bar.
-void MenuCommand(Window*, std::string_view args) {
+void MenuCommand(Call& call) {
   if (host.menuCount == kMaxMenus) {
-    SetError(kErrRange, "a menu bar takes " + std::to_string(kMaxMenus) + " menus");
+    call.Fail(kErrRange, "a menu bar takes " + std::to_string(kMaxMenus) + " menus");
     return;
   }
-  host.menus[host.menuCount++] = {CutText(TextArg(args, 0), kMenuTextLimit), false};
+  host.menus[host.menuCount++] = {CutText(call.Text(0), kMenuTextLimit), false};
 }
 
 void AddMenuItem(std::string_view text, std::string_view section) {
@@ -93,9 +93,9 @@ void AddMenuItem(std::string_view text, std::string_view section) {
                                    host.menuCount - 1};
 }
 
-void PopupMenu(Window*, std::string_view args) { AddMenuItem(TextArg(args, 0), TextArg(args, 0)); }
+void PopupMenu(Call& call) { AddMenuItem(call.Text(0), call.Text(0)); }
 
-void PopupMenuEX(Window*, std::string_view args) { AddMenuItem(TextArg(args, 0), TextArg(args, 1)); }
+void PopupMenuEX(Call& call) { AddMenuItem(call.Text(0), call.Text(1)); }
 
 const CommandRow kHostCreateCommands[] = {
     {"Data", Data, kCreate, {3, 3}, "Vnn"},
@@ -115,19 +115,19 @@ const CommandRow kHostCreateCommands[] = {
 
 }  // namespace
 
-void CreateControl(Window* window, std::string_view args) {
+void CreateControl(Call& call) {
   if (controls.count == kMaxControls) {
-    SetError(kErrTooManyControls);
+    call.Fail(kErrTooManyControls);
     return;
   }
   int32_t values[7] = {};
-  IntArgs(window, args, 0, 0, values);
-  IntArgs(window, args, 3, 6, values);
+  call.Ints(0, 0, values);
+  call.Ints(3, 6, values);
   ControlRecord& record = controls.records[controls.count++];
   record = ControlRecord{};
   record.kind = values[0];
-  record.caption = CutText(TextArg(args, 1), kControlCaptionLimit);
-  record.name = CutText(TextArg(args, 2), kControlNameLimit);
+  record.caption = CutText(call.Text(1), kControlCaptionLimit);
+  record.name = CutText(call.Text(2), kControlNameLimit);
   record.x = values[3];
   record.y = values[4];
   record.width = values[5];

@@ -16,6 +16,6 @@ std::span<const CommandRow> CreateCommands();
 
 // CreateControl(kind,"caption","name",x,y,width,height): appends a control record; a dialog's
 // CREATE uses it too.
-void CreateControl(Window* window, std::string_view args);
+void CreateControl(Call& call);
 
 }  // namespace rokuro

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "controls/control_creation.h"
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
@@ -36,59 +36,60 @@ namespace {
 inline constexpr size_t kDialogNameLimit = 255;
 
 // A negative period gives no timer, like 0.
-void DialogSetTimer(Window* window, std::string_view args) {
-  IntArgs(window, args, 0, 0, &dialog.timerPeriod);
+void DialogSetTimer(Call& call) {
+  call.Ints(0, 0, &dialog.timerPeriod);
 }
 
 // Colours outside -1..16 give white here, without an error.
-void DialogSetWinColor(Window* window, std::string_view args) {
+void DialogSetWinColor(Call& call) {
   int32_t colour = 0;
-  IntArgs(window, args, 0, 0, &colour);
+  call.Ints(0, 0, &colour);
   dialog.background = IsWinColor(colour) ? WinColorBackground(colour) : QColor(Qt::white);
 }
 
-void DialogSetWinSize(Window* window, std::string_view args) {
+void DialogSetWinSize(Call& call) {
   int32_t size[2] = {};
-  IntArgs(window, args, 0, 1, size);
+  call.Ints(0, 1, size);
   const QSize outer = metrics::OuterFromClient(size[0], size[1]);
   dialog.outerWidth = outer.width();
   dialog.outerHeight = outer.height();
 }
 
-void DialogSetWinPos(Window* window, std::string_view args) {
+void DialogSetWinPos(Call& call) {
   int32_t values[3] = {};
-  IntArgs(window, args, 0, 2, values);
+  call.Ints(0, 2, values);
   const QPoint position = metrics::WindowPosition(values[0], values[1]);
   dialog.left = position.x();
   dialog.top = position.y();
   dialog.topmost = values[2] == 1;
 }
 
-void DialogSetCaption(Window*, std::string_view args) { dialog.caption = CutText(TextArg(args, 0), kCaptionLimit); }
+void DialogSetCaption(Call& call) { dialog.caption = CutText(call.Text(0), kCaptionLimit); }
 
 // A closed dialog's window is freed once its frame is gone and no run on the stack holds it.
 void ForgetClosedDialogWindows() {
   std::erase_if(host.dialogWindows, [](const std::unique_ptr<Window>& window) {
-    const bool held = std::ranges::find(engine.runWindows, window.get()) != engine.runWindows.end();
+    const bool held = std::ranges::find(host.runWindows, window.get()) != host.runWindows.end();
     return !window->frame && window.get() != dialog.window && !held;
   });
 }
 
 // DlgBox("name"): does nothing while a dialog is open. A failure in the dialog's CREATE leaves the
 // error number for the calling section to report.
-void DlgBox(Window* window, std::string_view args) {
-  if (engine.guards.dialog) return;
+void DlgBox(Call& call) {
+  Window* const window = call.window;
+  if (host.guards.dialog) return;
   // A dialog whose close was asked for (by `end` or an error) but has not arrived yet is destroyed
   // now, as that close would destroy it: its controls leave the end of the table before the next
   // dialog's come, however fast the next DlgBox follows.
   if (DialogWindow* closing = DialogFrame()) closing->Destroy();
-  const std::string name = CutText(engine.host->ResolveText(window, TextArg(args, 0)), kDialogNameLimit);
+  const std::string name = CutText(call.ResolvedText(0), kDialogNameLimit);
   dialog = DialogState{};
   dialog.name = name;
   dialog.left = engine.system.winL + 50;
   dialog.top = engine.system.winT + 50;
   dialog.firstControl = controls.count;
-  engine.guards.dialog = true;
+  host.guards.dialog = true;
 
   const std::string create = name + std::string(events::kCreate);
   const Position section = FindSection(create);
@@ -170,9 +171,9 @@ bool DialogWindow::RunsSections() const { return !destroyed_ && dialog.window ==
 void DialogWindow::RunEvent(std::string_view event) { RunDialogSection(window_, dialog.name, event); }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
-  if (!destroyed_ && engine.guards.dialog) {
+  if (!destroyed_ && host.guards.dialog) {
     Run(events::kClose);
-    if (engine.guards.dialog && !destroyed_) {
+    if (host.guards.dialog && !destroyed_) {
       event->ignore();
       return;
     }
@@ -194,7 +195,7 @@ void DialogWindow::Destroy() {
   destroyed_ = true;
   const QRect covered = frameGeometry();
   if (dialog.window == window_) {
-    engine.guards.dialog = false;
+    host.guards.dialog = false;
     dialog.timerPeriod = 0;
     dialog.window = nullptr;
   }

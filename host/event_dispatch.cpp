@@ -74,9 +74,9 @@ void OnWindowScroll(bool horizontal, int code, int thumb) {
 // is clear afterwards (end, a missing CLOSE, or a failure cleared it).
 bool OnCloseRequest() {
   if (host.destroyed) return true;
-  if (!engine.guards.main) return true;
+  if (!host.guards.main) return true;
   Run(events::kClose);
-  return !engine.guards.main;
+  return !host.guards.main;
 }
 
 }  // namespace rokuro

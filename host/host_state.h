@@ -43,6 +43,12 @@ struct MenuItem {
   bool checked = false;
 };
 
+// Whether a close request runs the window's CLOSE section.
+struct CloseGuards {
+  bool main = true;     // while set, a close request on the main window runs CLOSE
+  bool dialog = false;  // set while a dialog box is open
+};
+
 struct HostState {
   int32_t windowStyle = kStyleCaption;
   bool horizontalScrollStyle = false, verticalScrollStyle = false;
@@ -65,6 +71,10 @@ struct HostState {
   std::unique_ptr<Window> main;
   // Windows of dialog boxes; a closed one stays until its frame is gone and no run holds it.
   std::vector<std::unique_ptr<Window>> dialogWindows;
+  CloseGuards guards;
+  // The window of every run on the stack, outermost first, as the executor reports them: a closed
+  // window stays allocated while a run holds it.
+  std::vector<Window*> runWindows;
 };
 
 extern HostState host;

@@ -39,7 +39,26 @@ void QtHost::StopTimer(Window* window, TimerId timer) {
 
 void QtHost::CloseOpenFile() { CloseByteFile(); }
 
-void QtHost::RunEnded(Window*) { FreeClosedFrames(); }
+void QtHost::RunStarted(Window* window) { host.runWindows.push_back(window); }
+
+void QtHost::RunEnded(Window*) {
+  host.runWindows.pop_back();
+  FreeClosedFrames();
+}
+
+Window* QtHost::InnermostRunWindow() { return host.runWindows.empty() ? nullptr : host.runWindows.back(); }
+
+// `end` closes the open dialog box when there is one, else the main window, without their CLOSE.
+void QtHost::EndRequested(Window* window) {
+  CloseGuards& guards = host.guards;
+  if (guards.main && !guards.dialog) guards.main = false;
+  if (guards.dialog) guards.dialog = false;
+  PostCloseRequest(window);
+}
+
+void QtHost::DropCloseGuard(RunOwner owner) {
+  (owner == RunOwner::kMainWindow ? host.guards.main : host.guards.dialog) = false;
+}
 
 void QtHost::ShowMessage(Window* window, std::string_view text, std::string_view caption, MessageIcon icon) {
   QWidget* owner = window ? window->frame.data() : nullptr;

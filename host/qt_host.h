@@ -1,4 +1,5 @@
-// The engine's host on Qt: message boxes, timers, close requests, program start, text resolution.
+// The engine's host on Qt: message boxes, timers, close requests and guards, the windows of the runs on
+// the stack, program start, text resolution.
 #pragma once
 
 #include "engine/host_interface.h"
@@ -9,10 +10,14 @@ class QtHost : public HostInterface {
  public:
   void StopTimer(Window* window, TimerId timer) override;
   void CloseOpenFile() override;
+  void RunStarted(Window* window) override;
   void RunEnded(Window* window) override;
+  Window* InnermostRunWindow() override;
   void ShowMessage(Window* window, std::string_view text, std::string_view caption, MessageIcon icon) override;
   void ShowFailure(Window* window) override;
   void PostCloseRequest(Window* window) override;
+  void EndRequested(Window* window) override;
+  void DropCloseGuard(RunOwner owner) override;
   void Beep(int32_t soundType) override;
   bool StartProgram(std::string_view commandLine) override;
   void OpenHelp(std::string_view helpFile) override;

@@ -59,7 +59,10 @@ std::string FileNameFromCommandLine(std::string commandLine) {
 
 void SetDefaults(std::string scriptText, const std::string& commandLine) {
   host.main.reset();
+  // Runs still on the stack keep their windows listed, whatever script comes next.
+  std::vector<Window*> runWindows = std::move(host.runWindows);
   host = HostState{};
+  host.runWindows = std::move(runWindows);
   ResetEngine(std::move(scriptText), &qtHost);
   ResetSubsystems();
   controls.notify = [](int index, int code) { OnCommand(kFirstControlId + index, code); };

@@ -48,7 +48,7 @@ void AnswerOpenBoxes() {
 
 void AskToClose() {
   AnswerOpenBoxes();
-  if (host.main && host.main->frame && !host.destroyed) engine.host->PostCloseRequest(host.main.get());
+  if (host.main && host.main->frame && !host.destroyed) engine.services->PostCloseRequest(host.main.get());
 }
 
 int StatusOf(uint8_t failure) { return failure == 0 ? 0 : 1; }

@@ -7,7 +7,7 @@
 namespace rokuro {
 
 void WaitingEvent::Handle(QObject* window, std::function<void()> handle) {
-  if (engine.runWindows.size() < kEventNestingLimit) {
+  if (engine.runDepth < kEventNestingLimit) {
     handle();
     return;
   }

@@ -3,7 +3,7 @@
 
 #include <QAction>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
@@ -17,9 +17,10 @@ namespace rokuro {
 namespace {
 
 // The allowances follow the main window's menu and style, even for a dialog box.
-void SetWinSize(Window* window, std::string_view args) {
+void SetWinSize(Call& call) {
+  Window* const window = call.window;
   int32_t size[2] = {};
-  IntArgs(window, args, 0, 1, size);
+  call.Ints(0, 1, size);
   if (!window || !window->frame) return;
   QSize outer = metrics::OuterFromClient(size[0], size[1]);
   if (host.menuCount > 0) outer.rheight() += metrics::MenuAllowance();
@@ -35,9 +36,10 @@ void SetWinSize(Window* window, std::string_view args) {
   }
 }
 
-void SetWinPos(Window* window, std::string_view args) {
+void SetWinPos(Call& call) {
+  Window* const window = call.window;
   int32_t values[3] = {};
-  IntArgs(window, args, 0, 2, values);
+  call.Ints(0, 2, values);
   if (!window || !window->frame) return;
   QWidget* frame = window->frame;
   frame->move(metrics::WindowPosition(values[0], values[1]));
@@ -49,22 +51,23 @@ void SetWinPos(Window* window, std::string_view args) {
   }
 }
 
-void SetCaption(Window* window, std::string_view args) {
-  const std::string text = CutText(engine.host->ResolveText(window, TextArg(args, 0)), kRunCaptionLimit);
+void SetCaption(Call& call) {
+  Window* const window = call.window;
+  const std::string text = CutText(call.ResolvedText(0), kRunCaptionLimit);
   if (window && window->frame) window->frame->setWindowTitle(ToQString(text));
 }
 
 // Every item of the menu bar is searched; an item's state is replaced as a whole.
-void SetMenuStyle(Window* window, std::string_view args) {
+void SetMenuStyle(Call& call) {
   int32_t state[3] = {};
-  IntArgs(window, args, 1, 2, state);
-  const std::string_view name = TextArg(args, 0);
+  call.Ints(1, 2, state);
+  const std::string_view name = call.Text(0);
   int found = 0;
   for (int id = 1; id < host.nextItemId && !found; ++id) {
     if (host.items[id].section == name) found = id;
   }
   if (!found) {
-    SetError(kErrNoMenuItem, "\"" + std::string(name) + "\"");
+    call.Fail(kErrNoMenuItem, "\"" + std::string(name) + "\"");
     return;
   }
   MenuItem& item = host.items[found];

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
 #include "graphics/screens.h"
@@ -29,24 +29,24 @@ QRect PaintTriangles(QImage& surface, std::span<const ScreenTriangle> triangles)
   return painted;
 }
 
-void Draw3DPack(Window* window, std::string_view args) {
+void Draw3DPack(Call& call) {
   int32_t n = 0;
-  IntArgs(window, args, 0, 0, &n);
+  call.Ints(0, 0, &n);
   if (ErrorPending()) return;
   // A number outside the table is error 40, as in every pack command.
   const Pack* pack = FindPack(n);
   if (!pack) {
-    SetError(kErrPackNumber, "pack " + std::to_string(n));
+    call.Fail(kErrPackNumber, "pack " + std::to_string(n));
     return;
   }
   if (pack->count == 0) return;
   std::vector<ScreenTriangle> triangles = ProjectPack(*pack, packs.view);
   if (triangles.empty()) return;  // nothing faces the viewer: no drawing target is acquired
   OrderFarToNear(triangles);
-  QImage* surface = DrawingSurface(window);
+  QImage* surface = DrawingSurface(call.window);
   if (!surface) return;
   const QRect painted = PaintTriangles(*surface, triangles);
-  if (!painted.isEmpty()) SurfaceChanged(window, painted);
+  if (!painted.isEmpty()) SurfaceChanged(call.window, painted);
 }
 
 }  // namespace rokuro

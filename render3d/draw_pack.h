@@ -5,8 +5,8 @@
 #include <QRect>
 
 #include <span>
-#include <string_view>
 
+#include "engine/call.h"
 #include "engine/window.h"
 #include "render3d/projection.h"
 
@@ -19,6 +19,6 @@ QRect PaintTriangles(QImage& surface, std::span<const ScreenTriangle> triangles)
 
 // n: draws pack n with its present turn and move and the present view settings. The screen is not
 // cleared first.
-void Draw3DPack(Window* window, std::string_view args);
+void Draw3DPack(Call& call);
 
 }  // namespace rokuro

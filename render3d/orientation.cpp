@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "render3d/vertex_turn.h"
 
 namespace rokuro {

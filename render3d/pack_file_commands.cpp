@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
@@ -17,17 +17,17 @@ namespace rokuro {
 namespace {
 
 // The created pack of integer argument 0; the checks run in the order 40, then 5.
-Pack* PackForFile(Window* window, std::string_view args) {
+Pack* PackForFile(Call& call) {
   int32_t n = 0;
-  IntArgs(window, args, 0, 0, &n);
+  call.Ints(0, 0, &n);
   if (ErrorPending()) return nullptr;
   Pack* pack = FindPack(n);
   if (!pack || !pack->Created()) {
-    SetError(kErrPackNumber, pack ? "pack " + std::to_string(n) + " was not created" : "pack " + std::to_string(n));
+    call.Fail(kErrPackNumber, pack ? "pack " + std::to_string(n) + " was not created" : "pack " + std::to_string(n));
     return nullptr;
   }
   if (!ByteFileIsOpen()) {
-    SetError(kErrNoOpenFile);
+    call.Fail(kErrNoOpenFile);
     return nullptr;
   }
   return pack;
@@ -37,25 +37,25 @@ Pack* PackForFile(Window* window, std::string_view args) {
 
 // A write that fails sets no error, as a WriteFile into a file open for reading does not; a failed
 // save is told to the user.
-void Save3DPack(Window* window, std::string_view args) {
-  const Pack* pack = PackForFile(window, args);
+void Save3DPack(Call& call) {
+  const Pack* pack = PackForFile(call);
   if (!pack || pack->count == 0) return;
   WriteByteFileAtCurrent(EncodePackValues(pack->Triangles()));
 }
 
-void Load3DPack(Window* window, std::string_view args) {
-  Pack* pack = PackForFile(window, args);
+void Load3DPack(Call& call) {
+  Pack* pack = PackForFile(call);
   if (!pack) return;
   const int64_t length = ByteFileLength();
   if (length > int64_t{kFileBytesPerTriangle} * pack->TriangleCapacity()) {
-    SetError(kErrPackFull);
+    call.Fail(kErrPackFull);
     return;
   }
   // A file whose length cannot be told, or that gives fewer bytes than it holds (one open for
   // writing), cannot be read: the pack keeps its triangles instead of taking stale values.
   std::vector<uint8_t> bytes(length > 0 ? static_cast<size_t>(length) : 0);
   if (length < 0 || ReadByteFileAt(0, bytes) != bytes.size()) {
-    SetError(kErrFileOpen);
+    call.Fail(kErrFileOpen);
     return;
   }
   // The values of a trailing part triangle are read into the block but not counted.

@@ -10,9 +10,9 @@
 namespace rokuro {
 
 // n: writes the triangles of pack n at the open file's current position.
-void Save3DPack(Window* window, std::string_view args);
+void Save3DPack(Call& call);
 // n: replaces the triangles of pack n with those of the whole open file; its turn and move stay.
-void Load3DPack(Window* window, std::string_view args);
+void Load3DPack(Call& call);
 
 // The rows of both commands, for RegisterRender3DCommands.
 std::span<const CommandRow> PackFileCommands();

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "render3d/vertex_turn.h"
 
 namespace rokuro {

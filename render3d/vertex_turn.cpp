@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 
 namespace rokuro {
 

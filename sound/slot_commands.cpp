@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
 
@@ -22,30 +22,30 @@ SoundSlot* SlotNumbered(int32_t n) {
 }
 
 // The slot of integer argument 0 when it has been opened: 16 outside the table, 51 when free.
-SoundSlot* OpenSlotArg(Window* window, std::string_view args, int32_t& n) {
-  IntArgs(window, args, 0, 0, &n);
+SoundSlot* OpenSlotArg(Call& call, int32_t& n) {
+  call.Ints(0, 0, &n);
   if (ErrorPending()) return nullptr;
   SoundSlot* slot = SlotNumbered(n);
   if (slot && slot->state == kSlotFree) {
-    SetError(kErrSlotEmpty, "slot " + std::to_string(n));
+    call.Fail(kErrSlotEmpty, "slot " + std::to_string(n));
     return nullptr;
   }
   return slot;
 }
 
-void OpenSlot(Window* window, std::string_view args, SoundKind kind, ErrorNumber refused) {
+void OpenSlot(Call& call, SoundKind kind, ErrorNumber refused) {
   int32_t n = 0;
-  IntArgs(window, args, 0, 0, &n);
+  call.Ints(0, 0, &n);
   if (ErrorPending()) return;
-  const std::string path = engine.host->ResolveText(window, TextArg(args, 1));
+  const std::string path = call.ResolvedText(1);
   SoundSlot* slot = SlotNumbered(n);
   if (!slot) return;
   if (slot->state != kSlotFree) {
-    SetError(kErrSlotInUse, "slot " + std::to_string(n));
+    call.Fail(kErrSlotInUse, "slot " + std::to_string(n));
     return;
   }
   if (!Device().Open(n, kind, path)) {
-    SetError(refused, "\"" + path + "\"");
+    call.Fail(refused, "\"" + path + "\"");
     return;
   }
   slot->state = kSlotOpen;
@@ -59,32 +59,32 @@ std::function<void()> NoticeTo(Window* window, int slot, uint64_t play) {
 
 }  // namespace
 
-void EntryWaveFile(Window* window, std::string_view args) { OpenSlot(window, args, SoundKind::kWave, kErrWaveFileOpen); }
+void EntryWaveFile(Call& call) { OpenSlot(call, SoundKind::kWave, kErrWaveFileOpen); }
 
-void EntryMidiFile(Window* window, std::string_view args) { OpenSlot(window, args, SoundKind::kMidi, kErrMidiFileOpen); }
+void EntryMidiFile(Call& call) { OpenSlot(call, SoundKind::kMidi, kErrMidiFileOpen); }
 
 // Modes 0 and 1 return at once and report the end to the window of the run; mode -1 returns only
 // when the sound has ended (or the host aborts waits, or the user asks to close a window), and no
 // section runs meanwhile.
 // A play the device refuses changes nothing and is no error.
-void PlaySound(Window* window, std::string_view args) {
+void PlaySound(Call& call) {
   int32_t values[2] = {};
-  IntArgs(window, args, 0, 1, values);
+  call.Ints(0, 1, values);
   if (ErrorPending()) return;
   const int32_t n = values[0], mode = values[1];
   SoundSlot* slot = SlotNumbered(n);
   if (!slot) return;
   if (slot->state == kSlotFree) {
-    SetError(kErrSlotEmpty, "slot " + std::to_string(n));
+    call.Fail(kErrSlotEmpty, "slot " + std::to_string(n));
     return;
   }
   if (mode < kPlayWait || mode > kPlayLoop) {
-    SetError(kErrRange, "mode " + std::to_string(mode) + " is not -1 to 1");
+    call.Fail(kErrRange, "mode " + std::to_string(mode) + " is not -1 to 1");
     return;
   }
   const uint64_t play = ++sound.lastPlay;
   const bool wait = mode == kPlayWait;
-  if (!Device().Play(n, play, wait ? nullptr : NoticeTo(window, n, play))) return;
+  if (!Device().Play(n, play, wait ? nullptr : NoticeTo(call.window, n, play))) return;
   slot->playMode = mode;
   slot->state = kSlotPlaying;
   slot->play = play;
@@ -94,9 +94,9 @@ void PlaySound(Window* window, std::string_view args) {
 
 // Pauses a playing slot, resumes an open one. A sound that has ended after mode 0 still counts as
 // playing, so the first PauseSound after it only makes it open.
-void PauseSound(Window* window, std::string_view args) {
+void PauseSound(Call& call) {
   int32_t n = 0;
-  SoundSlot* slot = OpenSlotArg(window, args, n);
+  SoundSlot* slot = OpenSlotArg(call, n);
   if (!slot) return;
   if (slot->state == kSlotPlaying) {
     if (Device().Pause(n)) slot->state = kSlotOpen;
@@ -105,9 +105,9 @@ void PauseSound(Window* window, std::string_view args) {
   }
 }
 
-void StopSound(Window* window, std::string_view args) {
+void StopSound(Call& call) {
   int32_t n = 0;
-  SoundSlot* slot = OpenSlotArg(window, args, n);
+  SoundSlot* slot = OpenSlotArg(call, n);
   if (slot && Device().Stop(n)) slot->state = kSlotOpen;
 }
 

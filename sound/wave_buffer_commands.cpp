@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
 #include "engine/script_text.h"
@@ -18,8 +18,8 @@ namespace rokuro {
 
 namespace {
 
-std::string ResolvedName(Window* window, std::string_view args) {
-  return engine.host->ResolveText(window, TextArg(args, 0));
+std::string ResolvedName(Call& call) {
+  return call.ResolvedText(0);
 }
 
 // The buffer of that name, or error 56.
@@ -43,18 +43,18 @@ uint8_t* Sample(WaveBuffer& buffer, int32_t index) {
 
 // The name is taken as written, cut to its 31 bytes like every text of CREATE; names may repeat,
 // and then only the first buffer of a name is ever found.
-void WaveBuf(Window* window, std::string_view args) {
+void WaveBuf(Call& call) {
   if (waveBuffers.buffers.size() >= kWaveBufferLimit) {
-    SetError(kErrTooManyWaveBuffers);
+    call.Fail(kErrTooManyWaveBuffers);
     return;
   }
-  const std::string name = CutText(TextArg(args, 0), kWaveNameLimit);
+  const std::string name = CutText(call.Text(0), kWaveNameLimit);
   int32_t values[2] = {};
-  IntArgs(window, args, 1, 1, values);
+  call.Ints(1, 1, values);
   if (ErrorPending()) return;
   const int32_t size = values[1];
   if (size < 1 || size > kWaveDataLimit) {
-    SetError(kErrWaveBufferSize, "size " + std::to_string(size));
+    call.Fail(kErrWaveBufferSize, "size " + std::to_string(size));
     return;
   }
   waveBuffers.buffers.push_back({name, MakeWaveImage(size)});
@@ -62,14 +62,14 @@ void WaveBuf(Window* window, std::string_view args) {
 
 // Mode -1 waits for the end, 0 plays once, 1 loops; each replaces what the player was playing. The
 // player takes a copy of the samples as they are now. An unknown name does nothing.
-void PlayWaveBuf(Window* window, std::string_view args) {
-  const std::string name = ResolvedName(window, args);
+void PlayWaveBuf(Call& call) {
+  const std::string name = ResolvedName(call);
   int32_t values[2] = {};
-  IntArgs(window, args, 1, 1, values);
+  call.Ints(1, 1, values);
   if (ErrorPending()) return;
   const int32_t mode = values[1];
   if (mode < kPlayWait || mode > kPlayLoop) {
-    SetError(kErrRange, "mode " + std::to_string(mode) + " is not -1 to 1");
+    call.Fail(kErrRange, "mode " + std::to_string(mode) + " is not -1 to 1");
     return;
   }
   const WaveBuffer* buffer = FindWaveBuffer(name);
@@ -82,18 +82,18 @@ void PlayWaveBuf(Window* window, std::string_view args) {
 
 // Stops only what PlayWaveBuf started; the sound slots play on. Without a device nothing plays, and
 // none is opened just to stop nothing.
-void StopWaveBuf(Window*, std::string_view) {
+void StopWaveBuf(Call&) {
   if (sound.device) sound.device->StopImage();
 }
 
-void SetWaveBuf(Window* window, std::string_view args) {
-  const std::string name = ResolvedName(window, args);
+void SetWaveBuf(Call& call) {
+  const std::string name = ResolvedName(call);
   int32_t values[3] = {};
-  IntArgs(window, args, 1, 2, values);
+  call.Ints(1, 2, values);
   if (ErrorPending()) return;
   const int32_t index = values[1], value = values[2];
   if (index < 0 || value < -128 || value > 127) {
-    SetError(kErrRange, index < 0 ? "sample " + std::to_string(index) + " is below 0"
+    call.Fail(kErrRange, index < 0 ? "sample " + std::to_string(index) + " is below 0"
                                   : "value " + std::to_string(value) + " is not -128 to 127");
     return;
   }
@@ -103,27 +103,27 @@ void SetWaveBuf(Window* window, std::string_view args) {
 }
 
 // The sample as a signed number: a stored 200 reads as -56.
-void GetWaveBuf(Window* window, std::string_view args) {
-  const std::string name = ResolvedName(window, args);
+void GetWaveBuf(Call& call) {
+  const std::string name = ResolvedName(call);
   int32_t values[2] = {};
-  IntArgs(window, args, 1, 1, values);
+  call.Ints(1, 1, values);
   if (ErrorPending()) return;
   const int32_t index = values[1];
   if (index < 0) {
-    SetError(kErrRange, "sample " + std::to_string(index) + " is below 0");
+    call.Fail(kErrRange, "sample " + std::to_string(index) + " is below 0");
     return;
   }
   WaveBuffer* buffer = NamedBuffer(name);
   if (!buffer) return;
-  if (const uint8_t* sample = Sample(*buffer, index)) engine.valueResult = static_cast<int8_t>(*sample);
+  if (const uint8_t* sample = Sample(*buffer, index)) call.Result(static_cast<int8_t>(*sample));
 }
 
 // The whole image at the open file's current position; the file stays open. A write that fails sets
 // no error: the user is told that the file could not be saved, and the script goes on.
-void SaveWaveBuf(Window* window, std::string_view args) {
-  const std::string name = ResolvedName(window, args);
+void SaveWaveBuf(Call& call) {
+  const std::string name = ResolvedName(call);
   if (!ByteFileIsOpen()) {
-    SetError(kErrNoOpenFile);
+    call.Fail(kErrNoOpenFile);
     return;
   }
   if (const WaveBuffer* buffer = NamedBuffer(name)) WriteByteFileAtCurrent(std::span(buffer->image));

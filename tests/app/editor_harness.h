@@ -181,7 +181,7 @@ class EditorTest : public RuntimeTest {
     }
     ADD_FAILURE() << "no menu item runs " << section;
   }
-  static bool DialogOpen() { return dialog.window && dialog.window->frame && engine.guards.dialog; }
+  static bool DialogOpen() { return dialog.window && dialog.window->frame && host.guards.dialog; }
 
   // The next file dialog is answered with `path` (nothing: cancelled); the titles asked are kept.
   void AnswerFileDialogWith(std::optional<QString> path) {

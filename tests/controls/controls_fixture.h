@@ -17,6 +17,7 @@
 #include "controls/control_commands.h"
 #include "controls/control_creation.h"
 #include "controls/control_lookup.h"
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_commands.h"
 #include "engine/engine_state.h"
@@ -107,16 +108,14 @@ class ControlsTest : public ::testing::Test {
   void Run(std::string_view command, std::string_view args) {
     const CommandHandler handler = runCommands.Find(command, kStatement);
     ASSERT_NE(handler, nullptr) << command;
-    handler(&window, args);
+    CallHandler(handler, &window, args);
   }
 
   // A value function as the evaluator calls it: the result starts at 0.
   double Value(std::string_view function, std::string_view args) {
     const CommandHandler handler = runCommands.Find(function, kValue);
     EXPECT_NE(handler, nullptr) << function;
-    engine.valueResult = 0;
-    if (handler) handler(&window, args);
-    return engine.valueResult;
+    return handler ? CallHandler(handler, &window, args) : 0;
   }
 
   uint8_t TakeError() { return std::exchange(engine.errorNumber, 0); }

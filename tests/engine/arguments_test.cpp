@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/error_number.h"
 #include "engine_fixture.h"
 
@@ -33,33 +33,33 @@ TEST_F(ArgumentsTest, LineTakesFiveArgumentsThroughNestedCalls) {
   variables.GrowStore(1, "y");
   *variables.Element(variables.Append("y", 1, 1), 0, 0) = 1;
   int32_t out[5] = {};
-  IntArgs(nullptr, "pos(y,0),pos(y,1),pos((y+1)%16,0),pos((y+1)%16,1),3", 0, 4, out);
+  Call(nullptr, "pos(y,0),pos(y,1),pos((y+1)%16,0),pos((y+1)%16,1),3").Ints(0, 4, out);
   EXPECT_EQ(engine.errorNumber, kNoError);
   EXPECT_EQ((std::vector<int32_t>(out, out + 5)), (std::vector<int32_t>{11, 12, 21, 22, 3}));
 }
 
 TEST_F(ArgumentsTest, ExtraPiecesAreIgnoredAndMissingOnesAreZero) {
   int32_t out[7] = {-1, -1, -1, -1, -1, -1, -1};
-  IntArgs(nullptr, "1,2,3,4,5,6,7", 0, 5, out);
+  Call(nullptr, "1,2,3,4,5,6,7").Ints(0, 5, out);
   EXPECT_EQ(out[5], 6);
   EXPECT_EQ(out[6], -1);
-  IntArgs(nullptr, "1,2", 0, 5, out);
+  Call(nullptr, "1,2").Ints(0, 5, out);
   EXPECT_EQ((std::vector<int32_t>(out, out + 6)), (std::vector<int32_t>{1, 2, 0, 0, 0, 0}));
-  IntArgs(nullptr, "1,,3", 1, 1, out);
+  Call(nullptr, "1,,3").Ints(1, 1, out);
   EXPECT_EQ(out[1], 0);
   EXPECT_EQ(engine.errorNumber, kNoError);
 }
 
 TEST_F(ArgumentsTest, FailingPieceCountsAsZeroAndTheRestStillEvaluate) {
   int32_t out[3] = {};
-  IntArgs(nullptr, "nothing,5,6", 0, 2, out);
+  Call(nullptr, "nothing,5,6").Ints(0, 2, out);
   EXPECT_EQ(engine.errorNumber, kErrUndefinedName);
   EXPECT_EQ((std::vector<int32_t>(out, out + 3)), (std::vector<int32_t>{0, 5, 6}));
 }
 
 TEST_F(ArgumentsTest, RealArgumentKeepsItsSinglePrecisionFraction) {
-  EXPECT_EQ(RealArg(nullptr, "\"x\",2.5", 1), 2.5);
-  EXPECT_EQ(RealArg(nullptr, "0.1", 0), static_cast<double>(0.1f));
+  EXPECT_EQ(Call(nullptr, "\"x\",2.5").Real(1), 2.5);
+  EXPECT_EQ(Call(nullptr, "0.1").Real(0), static_cast<double>(0.1f));
 }
 
 // MessBox("a,b","t",0,0): text arguments see the comma inside the first quotes as a separator
@@ -69,7 +69,7 @@ TEST_F(ArgumentsTest, TextArgumentsCountCommasInsideEarlierQuotes) {
   EXPECT_EQ(TextArg(args, 0), "a,b");
   EXPECT_EQ(TextArg(args, 1), ",");
   int32_t out[4] = {9, 9, 9, 9};
-  IntArgs(nullptr, args, 2, 3, out);
+  Call(nullptr, args).Ints(2, 3, out);
   EXPECT_EQ(out[2], 0);
   EXPECT_EQ(out[3], 0);
   EXPECT_EQ(engine.errorNumber, kErrUndefinedName);  // piece 2 is "t" with its quotes

@@ -28,6 +28,10 @@ class RecordingHost : public HostInterface {
                      (icon == MessageIcon::kWarning ? "|warning" : ""));
   }
   void PostCloseRequest(Window*) override { events.push_back("close"); }
+  void EndRequested(Window*) override { events.push_back("end"); }
+  void DropCloseGuard(RunOwner owner) override {
+    events.push_back(owner == RunOwner::kMainWindow ? "unguard:main" : "unguard:dialog");
+  }
   void Beep(int32_t type) override { events.push_back("beep:" + std::to_string(type)); }
   bool StartProgram(std::string_view line) override {
     events.push_back("start:" + std::string(line));
@@ -60,8 +64,8 @@ class EngineTest : public ::testing::Test {
     runCommands.Clear();
     RegisterEngineCommands();
     static const CommandEntry kTestCommands[] = {
-        {"Rec", [](Window*, std::string_view args) { Recorded().emplace_back(args); }},
-        {"Seven", [](Window*, std::string_view) { engine.valueResult = 7; }, kStatementAndValue},
+        {"Rec", [](Call& call) { Recorded().emplace_back(call.Args()); }},
+        {"Seven", [](Call& call) { call.Result(7); }, kStatementAndValue},
     };
     runCommands.Register(kTestCommands);
     Recorded().clear();
@@ -71,7 +75,8 @@ class EngineTest : public ::testing::Test {
 
   // Declares a variable of rows x columns as Data does.
   void Declare(std::string_view name, int rows, int columns) {
-    Data(nullptr, "\"" + std::string(name) + "\"," + std::to_string(rows) + "," + std::to_string(columns));
+    Call call(nullptr, "\"" + std::string(name) + "\"," + std::to_string(rows) + "," + std::to_string(columns));
+    Data(call);
   }
 
   double Value(std::string_view name) {

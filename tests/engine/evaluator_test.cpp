@@ -72,24 +72,26 @@ TEST_F(EvaluatorTest, ErrorsCountAsZeroAndEvaluationGoesOn) {
   }
 }
 
-// A value function's result is its own: what a call nested in its arguments left is no result of
-// the outer call. `Pick(n)` gives n * 10 below 3, nothing from 3 to 5, and fails with error 16 above;
-// `Early(n)` sets its result to 5 before it evaluates its argument.
+// A value function's arguments and result are its own: what a call nested in its arguments read or
+// gave is no argument or result of the outer call. `Pick(n)` gives n * 10 below 3, nothing from 3 to
+// 5, and fails with error 16 above; `Early(n)` sets its result to 5 before it evaluates its argument;
+// `Pair(a,b)` gives a * 10 + b.
 TEST_F(EvaluatorTest, NestedValueFunctionsLeaveNoResultToTheCallAroundThem) {
   static const CommandEntry kNested[] = {
       {"Pick",
-       [](Window* window, std::string_view args) {
-         const double n = Evaluate(window, args);
-         if (n > 5) SetError(kErrRange);
-         if (n < 3) engine.valueResult = n * 10;
+       [](Call& call) {
+         const double n = call.Whole();
+         if (n > 5) call.Fail(kErrRange);
+         if (n < 3) call.Result(n * 10);
        },
        kStatementAndValue},
       {"Early",
-       [](Window* window, std::string_view args) {
-         engine.valueResult = 5;
-         Evaluate(window, args);
+       [](Call& call) {
+         call.Result(5);
+         call.Whole();
        },
        kStatementAndValue},
+      {"Pair", [](Call& call) { call.Result(call.Real(0) * 10 + call.Real(1)); }, kStatementAndValue},
   };
   runCommands.Register(kNested);
   struct Case {
@@ -101,16 +103,13 @@ TEST_F(EvaluatorTest, NestedValueFunctionsLeaveNoResultToTheCallAroundThem) {
       {"Pick(fix(2))", 20, kNoError},            {"2+Pick(fix(99))*3", 2, kErrRange},
       {"Pick(Pick(fix(1)))", 0, kErrRange}, {"Early(fix(7))", 5, kNoError},
       {"Early(Pick(fix(2)))+Pick(1)", 15, kNoError},
+      {"Pair(Pair(1,2),Pair(3,Pick(0)))", 150, kNoError},
   };
   for (const Case& c : cases) {
     engine.errorNumber = 0;
     EXPECT_EQ(Eval(c.text), c.expected) << c.text;
     EXPECT_EQ(engine.errorNumber, c.error) << c.text;
-    EXPECT_FALSE(ValueFunctionRunning()) << c.text;
   }
-  // The outermost call leaves its result where the run-time keeps the last one.
-  EXPECT_EQ(Eval("fix(3)+Pick(fix(2))"), 23);
-  EXPECT_EQ(engine.valueResult, 20);
 }
 
 TEST_F(EvaluatorTest, SystemVariablesComeFromTheHostAndCannotBeShadowed) {

@@ -1,4 +1,4 @@
-// Loops, conditions, calls, return, end, and how failures and close guards are handled.
+// Loops, conditions, calls, return, end, and how failures are reported and close their window.
 #include "engine/error_number.h"
 #include "engine/limits.h"
 #include "engine/texts.h"
@@ -18,29 +18,28 @@ class ExecutorTest : public EngineTest {
 // limit, and the statement that started each run fails with the one refused.
 TEST_F(ExecutorTest, RunsInsideRunsStopAtTheirLimit) {
   Load("Z{d=0;}A{d=d+1;Event;after=1;}");
-  static const CommandEntry kEvent[] = {{"Event", [](Window*, std::string_view) { RunSection(nullptr, "A"); }}};
+  static const CommandEntry kEvent[] = {{"Event", [](Call&) { RunSection(nullptr, "A"); }}};
   runCommands.Register(kEvent);
   Run("Z");
   Run("A");
   EXPECT_EQ(Value("d"), kRunNestingLimit);
   EXPECT_EQ(engine.errorNumber, kErrBlockDepth);
   EXPECT_EQ(variables.Find("after"), -1);
-  ASSERT_GE(host.events.size(), 5u);
-  EXPECT_EQ(std::vector<std::string>(host.events.begin(), host.events.begin() + 5),
-            (std::vector<std::string>{"timer:1", "closefile", ErrorReport(), "close", "failed:19:A:Event"}));
-  EXPECT_TRUE(engine.runWindows.empty());
+  ASSERT_GE(host.events.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(host.events.begin(), host.events.begin() + 6),
+            (std::vector<std::string>{"timer:1", "closefile", ErrorReport(), "unguard:main", "close",
+                                      "failed:19:A:Event"}));
+  EXPECT_EQ(engine.runDepth, 0u);
 }
 
 TEST_F(ExecutorTest, FailureReportsStopsAndCloses) {
   Load("A{x=undefined+1;y=2;}");
-  engine.guards.main = true;
   Run("A");
   EXPECT_EQ(Value("x"), 1);
   EXPECT_EQ(variables.Find("y"), -1);
   EXPECT_EQ(engine.errorNumber, kErrUndefinedName);
-  EXPECT_FALSE(engine.guards.main);
   EXPECT_EQ(host.events, (std::vector<std::string>{"failed:4:A:x=undefined+1", "timer:1", "closefile",
-                                                   ErrorReport(), "close"}));
+                                                   ErrorReport(), "unguard:main", "close"}));
 }
 
 TEST_F(ExecutorTest, PendingErrorRunsNothingAndReportsAgain) {
@@ -49,7 +48,7 @@ TEST_F(ExecutorTest, PendingErrorRunsNothingAndReportsAgain) {
   host.events.clear();
   Run("PAINT");
   EXPECT_EQ(variables.Find("p"), -1);
-  EXPECT_EQ(host.events, (std::vector<std::string>{"timer:1", "closefile", ErrorReport(), "close"}));
+  EXPECT_EQ(host.events, (std::vector<std::string>{"timer:1", "closefile", ErrorReport(), "unguard:main", "close"}));
 }
 
 TEST_F(ExecutorTest, MissingEventSectionIsNoErrorAndClearsAPendingOne) {
@@ -63,43 +62,34 @@ TEST_F(ExecutorTest, MissingEventSectionIsNoErrorAndClearsAPendingOne) {
   EXPECT_TRUE(host.events.empty());
 }
 
-TEST_F(ExecutorTest, CloseGuards) {
-  // A missing CLOSE section lets the window close; an existing one keeps it open unless it ends.
+// The host keeps the close guards; the executor tells it what drops them. A missing CLOSE section
+// lets the window close; an existing one keeps it open unless it ends.
+TEST_F(ExecutorTest, CloseGuardsDropOnAMissingCloseAndOnEnd) {
   Load("A{}");
   Run("CLOSE");
-  EXPECT_FALSE(engine.guards.main);
+  EXPECT_EQ(host.events, (std::vector<std::string>{"unguard:main"}));
 
   Load("CLOSE{x=1;}");
+  host.events.clear();
   Run("CLOSE");
-  EXPECT_TRUE(engine.guards.main);
+  EXPECT_TRUE(host.events.empty());
 
   Load("CLOSE{end;x=1;}");
   Run("CLOSE");
-  EXPECT_FALSE(engine.guards.main);
   EXPECT_EQ(variables.Find("x"), -1);
-  EXPECT_EQ(host.events, (std::vector<std::string>{"close"}));
-}
-
-TEST_F(ExecutorTest, EndWhileADialogIsOpenClearsOnlyTheDialogGuard) {
-  Load("A{end;}DlgCLOSE{}");
-  engine.guards.dialog = true;
-  Run("A");
-  EXPECT_TRUE(engine.guards.main);
-  EXPECT_FALSE(engine.guards.dialog);
+  EXPECT_EQ(host.events, (std::vector<std::string>{"end"}));
 }
 
 TEST_F(ExecutorTest, DialogSectionsArePrefixedAndUseTheDialogGuardAndTimer) {
   Load("ID_newINIT{x=undefined;}");
-  engine.guards.dialog = true;
   RunDialogSection(nullptr, "ID_new", "INIT");
-  EXPECT_FALSE(engine.guards.dialog);
-  EXPECT_TRUE(engine.guards.main);
-  EXPECT_EQ(host.events[1], "timer:2");
+  EXPECT_EQ(host.events, (std::vector<std::string>{"failed:4:ID_newINIT:x=undefined", "timer:2", "closefile",
+                                                   ErrorReport(), "unguard:dialog", "close"}));
 
   Load("A{}");
-  engine.guards.dialog = true;
+  host.events.clear();
   RunDialogSection(nullptr, "ID_new", "CLOSE");
-  EXPECT_FALSE(engine.guards.dialog);
+  EXPECT_EQ(host.events, (std::vector<std::string>{"unguard:dialog"}));
   EXPECT_EQ(engine.errorNumber, kNoError);
 }
 

@@ -2,7 +2,7 @@
 // failure leaves an error number the run-time defines, and the same script always does the same.
 #include <random>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/dispatcher.h"
 #include "engine/error_number.h"
 #include "engine_fixture.h"
@@ -40,7 +40,6 @@ class RandomScriptTest : public EngineTest {
     for (Position p = 0; p < engine.script.End(); ++p) {
       if (engine.script.At(p) != '{') continue;
       engine.errorNumber = 0;
-      engine.guards = {};
       ExecuteSection(nullptr, p);
       EXPECT_TRUE(IsDefinedErrorNumber(engine.errorNumber)) << int(engine.errorNumber) << " from " << script;
       dump += std::to_string(engine.errorNumber) + ";";
@@ -75,7 +74,7 @@ TEST_F(RandomScriptTest, EveryBlockOfRandomTextRunsToAnEnd) {
       const std::string_view args = ArgumentString(statement.View());
       int32_t out[4];
       engine.errorNumber = 0;
-      IntArgs(nullptr, args, 0, 3, out);
+      Call(nullptr, args).Ints(0, 3, out);
       TextArg(args, 2);
       EvaluateCondition(nullptr, args);
     }

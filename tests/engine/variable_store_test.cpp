@@ -1,4 +1,5 @@
 // Assignments, arrays, Data and DataInit.
+#include "engine/call.h"
 #include "engine/error_number.h"
 #include "engine_fixture.h"
 
@@ -10,7 +11,7 @@ class VariableStoreTest : public EngineTest {
   // Runs `body` as section A after declaring the arrays the body needs with Data.
   void RunBody(std::string body, std::string_view dataArgs = "") {
     Load("A{" + body + "}");
-    if (!dataArgs.empty()) Data(nullptr, dataArgs);
+    if (!dataArgs.empty()) CallHandler(Data, nullptr, dataArgs);
     Run("A");
   }
 };
@@ -61,7 +62,7 @@ TEST_F(VariableStoreTest, ElementAssignmentErrors) {
 // store) and a name that comes into being later must be seen by the statements already read.
 TEST_F(VariableStoreTest, ReadStatementsFollowTheStoreAsItGrows) {
   Load("A{a=1;b=a+1;i=0;loop(40){t(0,1)=t(0,1)+b;c=a+b+t(0,1);i=i+1;}}B{y=z+a;}C{z=5;v1=1;v2=2;v3=3;v4=4;}");
-  Data(nullptr, "\"t\",1,2");
+  CallHandler(Data, nullptr, "\"t\",1,2");
   Run("B");
   EXPECT_EQ(engine.errorNumber, kErrUndefinedName);
   engine.errorNumber = 0;
@@ -89,7 +90,7 @@ TEST_F(VariableStoreTest, DataChecks) {
     Declare("pos", 16, 3);
     variables.GrowStore(1, "x");
     variables.Append("x", 1, 1);
-    Data(nullptr, c.args);
+    CallHandler(Data, nullptr, c.args);
     EXPECT_EQ(engine.errorNumber, c.error) << c.args;
   }
 }

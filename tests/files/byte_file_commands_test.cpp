@@ -169,10 +169,8 @@ TEST_F(ByteFileCommandsTest, OpenFailuresAndMisuseSetTheirErrorNumbers) {
   for (const Case& c : {Case{"ReadFile", "0", kErrNoOpenFile}, Case{"WriteFile", "0,1", kErrNoOpenFile},
                         Case{"CloseFile", "", kErrNoOpenFile}, Case{"OpenFileWrite", "\"\"", kErrFileOpen}}) {
     engine.errorNumber = kNoError;
-    engine.valueResult = 0;
-    Do(c.command, c.args);
+    EXPECT_EQ(Do(c.command, c.args), 0) << c.command;
     EXPECT_EQ(engine.errorNumber, c.error) << c.command;
-    EXPECT_EQ(engine.valueResult, 0) << c.command;
   }
 
   engine.errorNumber = kNoError;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"
@@ -38,11 +39,11 @@ class FileCommandsTest : public ::testing::Test, protected FileTestFolder {
 
   void TearDown() override { TearDownFiles(); }
 
-  // Runs a command as a statement.
-  void Do(std::string_view name, const std::string& args) {
+  // Runs a command as a statement; what it gives as a value function.
+  double Do(std::string_view name, const std::string& args) {
     const CommandHandler handler = runCommands.Find(name, kStatement);
-    ASSERT_NE(handler, nullptr) << name;
-    handler(nullptr, args);
+    EXPECT_NE(handler, nullptr) << name;
+    return handler ? CallHandler(handler, nullptr, args) : 0;
   }
   // Calls a value function inside an expression.
   double Value(const std::string& expression) { return Evaluate(nullptr, expression); }

@@ -27,7 +27,6 @@ void RunEveryBlock(std::string_view bytes) {
   for (Position p = 0; p < engine.script.End() && left > 0; ++p) {
     if (engine.script.At(p) != '{') continue;
     engine.errorNumber = 0;
-    engine.guards = {};
     engine.statementBudget = std::min(kStatementsPerBlock, left);
     const int64_t given = engine.statementBudget;
     const Position stop = ExecuteSection(nullptr, p);

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/call.h"
 #include "engine/engine_state.h"
 #include "engine/error_number.h"
 #include "files/byte_file.h"
@@ -22,7 +23,7 @@ void LoadAndSave(uint8_t room, std::span<const uint8_t> file) {
   FUZZ_CHECK(CreatePack(7, triangles) == 0);
   const std::string path = fuzz::WriteScratchFile("pack", file);
   FUZZ_CHECK(OpenByteFile(path, ByteFileMode::kRead));
-  Load3DPack(nullptr, "7");
+  CallHandler(Load3DPack, nullptr, "7");
   CloseByteFile();
 
   const Pack& pack = packs.pack[7];
@@ -37,7 +38,7 @@ void LoadAndSave(uint8_t room, std::span<const uint8_t> file) {
 
   const std::string savedPath = fuzz::ScratchPath("saved-pack");
   FUZZ_CHECK(OpenByteFile(savedPath, ByteFileMode::kWrite));
-  Save3DPack(nullptr, "7");
+  CallHandler(Save3DPack, nullptr, "7");
   CloseByteFile();
   FUZZ_CHECK(engine.errorNumber == 0);
   const std::vector<uint8_t> saved = fuzz::ReadScratchFile(savedPath);

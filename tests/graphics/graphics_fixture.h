@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"
@@ -56,7 +57,7 @@ class GraphicsTest : public ::testing::Test {
     const std::string_view args = statement.substr(open + 1, statement.size() - open - 2);
     const CommandHandler handler = table.Find(name, kStatement);
     ASSERT_NE(handler, nullptr) << name;
-    handler(&window, args);
+    CallHandler(handler, &window, args);
   }
   double Eval(std::string_view expression) { return Evaluate(&window, expression); }
 

@@ -38,7 +38,7 @@ class PictureCommandsTest : public GraphicsTest, protected FileTestFolder {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
-    engine.host = &host;
+    engine.services = &host;
     ReleasePictureFiles();
     SetUpFiles();
   }

@@ -91,7 +91,7 @@ TEST_F(TextTest, PrintResolvesItsText) {
   struct EditBoxHost : QuietHost {
     std::string ResolveText(Window*, std::string_view text) override { return text == "ID_sub" ? "42" : std::string(text); }
   } host;
-  engine.host = &host;
+  engine.services = &host;
   EXPECT_EQ(After("Print(5,5,0,8,16,0,\"ID_sub\")"), After("Print(5,5,0,8,16,0,\"42\")"));
   Run("SetFont(\"ID_sub\",0)");
   EXPECT_EQ(textSettings.face, "42");

@@ -30,7 +30,18 @@ TEST_F(DialogTest, WithoutCreateTheDialogTakesItsDefaults) {
   EXPECT_EQ(Var("di"), 1);
   EXPECT_EQ(DialogFrameWidget()->windowTitle(), QString::fromUtf8("ダイアログ"));
   EXPECT_EQ(dialog.window->client->size(), QSize(300 - 2, 400 - 20));  // 300 x 400 outer
-  EXPECT_TRUE(engine.guards.dialog);
+  EXPECT_TRUE(host.guards.dialog);
+}
+
+// `end` drops the open dialog's close guard rather than the main window's, whichever window ran it.
+TEST_F(DialogTest, EndWhileADialogIsOpenDropsOnlyTheDialogGuard) {
+  ASSERT_TRUE(Start("Open{DlgBox(\"D\");}Quit{end;}"));
+  RunSection(host.main.get(), "Open");
+  Settle();
+  ASSERT_TRUE(host.guards.dialog);
+  RunSection(host.main.get(), "Quit");
+  EXPECT_FALSE(host.guards.dialog);
+  EXPECT_TRUE(host.guards.main);
 }
 
 TEST_F(DialogTest, ControlsFollowTheMainWindowsAndLeaveWithTheDialog) {
@@ -45,7 +56,7 @@ TEST_F(DialogTest, ControlsFollowTheMainWindowsAndLeaveWithTheDialog) {
   OnCommand(kFirstControlId + 2, 0);  // the button's click: `end` closes only the dialog
   Settle();
   EXPECT_EQ(DialogFrameWidget(), nullptr);
-  EXPECT_FALSE(engine.guards.dialog);
+  EXPECT_FALSE(host.guards.dialog);
   EXPECT_EQ(controls.count, 2);
   EXPECT_TRUE(WindowOpen());
   RunSection(host.main.get(), "Open");  // the next dialog reuses the same places

@@ -48,7 +48,7 @@ class ModalTest : public RuntimeTest {
       QTimer::singleShot(delayMs, box, [this, box, thenClose] {
         ++answered_;
         QTest::keyClick(box, Qt::Key_Return);
-        if (thenClose && WindowOpen()) engine.host->PostCloseRequest(host.main.get());
+        if (thenClose && WindowOpen()) engine.services->PostCloseRequest(host.main.get());
       });
     });
     presser_->start(10);
@@ -94,7 +94,7 @@ TEST_F(ModalTest, DialogEndedWhileItsBoxWaits) {
     ASSERT_TRUE(Restart(script)) << box;
     EXPECT_EQ(Var("after"), 1) << box;
     EXPECT_EQ(engine.errorNumber, kNoError) << box;
-    EXPECT_FALSE(engine.guards.dialog) << box;
+    EXPECT_FALSE(host.guards.dialog) << box;
     EXPECT_EQ(controls.count, 0) << box;
     EXPECT_EQ(LiveDialogFrames(), 0) << box;
     EXPECT_TRUE(WindowOpen()) << box;
@@ -121,7 +121,7 @@ TEST_F(ModalTest, ErrorInADialogsInitAnsweredWithReturn) {
     ASSERT_TRUE(Restart(std::string("INIT{DlgBox(\"A\");}AINIT{q=zz;}AMOVE{}") + row.close)) << name;
     EXPECT_EQ(VisibleClosedDialogs(), 0) << name;
     EXPECT_TRUE(WaitFor([] { return LiveDialogFrames() == 0; })) << name;
-    EXPECT_FALSE(engine.guards.dialog) << name;
+    EXPECT_FALSE(host.guards.dialog) << name;
     EXPECT_GE(answered_, 1) << name;
     EXPECT_EQ(controls.count, 0) << name;
     if (WindowOpen()) ShutDown();
@@ -163,7 +163,7 @@ TEST_F(ModalTest, DialogLifetimes) {
         ASSERT_TRUE(WaitFor([] { return dialog.window && dialog.window->frame && dialog.window->frame->isVisible(); }));
         row.close();
       }
-      ASSERT_TRUE(WaitFor([] { return !engine.guards.dialog && LiveDialogFrames() == 0; })) << row.name << " " << i;
+      ASSERT_TRUE(WaitFor([] { return !host.guards.dialog && LiveDialogFrames() == 0; })) << row.name << " " << i;
       ASSERT_EQ(controls.count, 1) << row.name << " " << i;
     }
     EXPECT_EQ(engine.errorNumber, kNoError) << row.name;

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/call.h"
 #include "engine/error_number.h"
 #include "graphics/pixel_lines.h"
 #include "graphics/screens.h"
@@ -38,7 +39,7 @@ class PackDrawTest : public PackTest {
   void Add(const std::string& triangle) { ASSERT_EQ(Run(Add3DPack, "0," + triangle), kNoError); }
   uint8_t Draw(std::string_view args = "0") {
     engine.errorNumber = 0;
-    Draw3DPack(&window, args);
+    CallHandler(Draw3DPack, &window, args);
     return engine.errorNumber;
   }
   QRgb Pixel(int x, int y) const { return window.screen.pixel(x, y); }

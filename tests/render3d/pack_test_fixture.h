@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "render3d/pack_table.h"
@@ -22,7 +23,7 @@ class PackTest : public ::testing::Test {
   // Runs one command with an argument string, as the dispatcher would; the error number it leaves.
   uint8_t Run(CommandHandler command, std::string_view args) {
     engine.errorNumber = 0;
-    command(nullptr, args);
+    CallHandler(command, nullptr, args);
     return engine.errorNumber;
   }
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/call.h"
 #include "engine/error_number.h"
 #include "pack_test_fixture.h"
 #include "render3d/pack_commands.h"
@@ -33,7 +34,7 @@ TEST_F(PackProjectionTest, TiltedTriangleIsShadedAndGetsItsMeanDepth) {
   EXPECT_EQ(out[0].blue, 0);
   EXPECT_EQ(out[0].depth, 33);
 
-  Clear3DPack(nullptr, "0");
+  CallHandler(Clear3DPack, nullptr, "0");
   Add("0,0,0,0,100,0,100,0,100,255,128,0");  // second and third vertex swapped
   EXPECT_TRUE(Project().empty());
 }

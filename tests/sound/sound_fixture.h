@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_state.h"
 #include "sound/null/null_device.h"
@@ -98,19 +99,22 @@ class SoundTest : public ::testing::Test {
     sound.device = std::move(silent);
   }
 
+  // What the command last run by Run gave as a value function.
+  double lastValue = 0;
+
   // Runs a statement of a run-time section (or of CREATE) from a window; the error number it leaves.
   uint8_t Run(std::string_view name, std::string_view args, Window* window = nullptr) {
     engine.errorNumber = 0;
     const CommandHandler handler = runCommands.Find(name, kStatement);
     EXPECT_NE(handler, nullptr) << name;
-    if (handler) handler(window ? window : mainWindow, args);
+    if (handler) lastValue = CallHandler(handler, window ? window : mainWindow, args);
     return engine.errorNumber;
   }
   uint8_t RunCreate(std::string_view name, std::string_view args) {
     engine.errorNumber = 0;
     const CommandHandler handler = createCommands.Find(name, kStatement);
     EXPECT_NE(handler, nullptr) << name;
-    if (handler) handler(nullptr, args);
+    if (handler) CallHandler(handler, nullptr, args);
     return engine.errorNumber;
   }
 

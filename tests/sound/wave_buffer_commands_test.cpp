@@ -27,9 +27,8 @@ class WaveBufferCommandsTest : public SoundTest {
   const std::vector<uint8_t>& Image(const char* name) { return FindWaveBuffer(name)->image; }
 
   double Get(const std::string& args) {
-    engine.valueResult = 0;
     EXPECT_EQ(Run("GetWaveBuf", args), kNoError) << args;
-    return engine.valueResult;
+    return lastValue;
   }
 };
 

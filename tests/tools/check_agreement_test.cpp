@@ -27,7 +27,7 @@ namespace rokuro {
 namespace {
 
 int commandsRun = 0;
-void Counted(Window*, std::string_view) { ++commandsRun; }
+void Counted(Call&) { ++commandsRun; }
 
 // The golden corpus's commands, each only counting that it ran.
 const CommandRow kCommands[] = {
@@ -112,7 +112,6 @@ class Agreement {
     if (!CallsFindSections()) return;  // a call into quoted text runs text that is no statement of check's
     for (const ScriptSection& section : outline_.sections) {
       engine.errorNumber = 0;
-      engine.guards = {};
       dispatched.clear();
       engine.dispatchObserver = Observe;
       const Position stop = ExecuteSection(nullptr, section.brace);

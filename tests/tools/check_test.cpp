@@ -104,7 +104,7 @@ std::string Sum(size_t length) {
 
 // The commands the table's scripts use, with argument counts, kinds and ranges of the test's own: the
 // check reads them from the rows, whatever the run-time's rows give.
-void Nop(Window*, std::string_view) {}
+void Nop(Call&) {}
 constexpr ArgumentRange kColours[] = {{4, -15, 15, 0}, {5, INT32_MIN, 15, 0}};
 constexpr ArgumentRange kWinColour[] = {{0, -1, 16, 1}};
 constexpr ArgumentRange kPeriod[] = {{0, 1, INT32_MAX, 21}};

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/arguments.h"
+#include "engine/call.h"
 #include "engine/command_table.h"
 #include "engine/engine_commands.h"
 #include "engine/engine_state.h"
@@ -41,6 +41,15 @@ class RecordingHost : public HostInterface {
     Line("message", text, caption, icon == MessageIcon::kWarning ? "warning" : "plain");
   }
   void PostCloseRequest(Window*) override { Line("close"); }
+  // The close guards as the run-time's host keeps them.
+  void EndRequested(Window* window) override {
+    if (guards.main && !guards.dialog) guards.main = false;
+    if (guards.dialog) guards.dialog = false;
+    PostCloseRequest(window);
+  }
+  void DropCloseGuard(RunOwner owner) override {
+    (owner == RunOwner::kMainWindow ? guards.main : guards.dialog) = false;
+  }
   void Beep(int32_t type) override { Line("beep", type); }
   bool StartProgram(std::string_view line) override {
     Line("start", line);
@@ -55,6 +64,11 @@ class RecordingHost : public HostInterface {
   void StatementFailed(uint8_t number, std::string_view section, std::string_view statement, int32_t) override {
     Line("failed", number, section, statement);
   }
+
+  struct {
+    bool main = true;
+    bool dialog = false;
+  } guards;
 
  private:
   template <typename... Parts>
@@ -76,62 +90,62 @@ void Command(std::string_view name, std::string_view args) {
   Note(")");
 }
 
-void Rec(Window*, std::string_view args) { Command("Rec", args); }
-void CRec(Window*, std::string_view args) { Command("CRec", args); }
+void Rec(Call& call) { Command("Rec", call.Args()); }
+void CRec(Call& call) { Command("CRec", call.Args()); }
 
-void Int(Window* window, std::string_view args) {
+void Int(Call& call) {
   int32_t values[5] = {};
-  IntArgs(window, args, 0, 4, values);
-  Command("Int", args);
+  call.Ints(0, 4, values);
+  Command("Int", call.Args());
   for (const int32_t value : values) Note(" "), Note(int64_t{value});
 }
 
-void Real(Window* window, std::string_view args) {
-  const double first = RealArg(window, args, 0);
-  const double second = RealArg(window, args, 1);
-  Command("Real", args);
+void Real(Call& call) {
+  const double first = call.Real(0);
+  const double second = call.Real(1);
+  Command("Real", call.Args());
   Note(" "), Note(first), Note(" "), Note(second);
 }
 
-void Txt(Window*, std::string_view args) {
-  Command("Txt", args);
-  for (int n = 0; n < 4; ++n) Note(" <"), Note(TextArg(args, n)), Note(">");
+void Txt(Call& call) {
+  Command("Txt", call.Args());
+  for (int n = 0; n < 4; ++n) Note(" <"), Note(call.Text(n)), Note(">");
 }
 
-void Res(Window* window, std::string_view args) { Command("Res", ResolvedTextArg(window, args, 0)); }
+void Res(Call& call) { Command("Res", call.ResolvedText(0)); }
 
 // A statement and a value function: leaves the error number of its argument.
-void Fail(Window* window, std::string_view args) {
+void Fail(Call& call) {
   int32_t number = 0;
-  IntArgs(window, args, 0, 0, &number);
-  Command("Fail", args);
-  engine.valueResult = number;
-  if (number != 0) SetError(static_cast<uint8_t>(number));
+  call.Ints(0, 0, &number);
+  Command("Fail", call.Args());
+  call.Result(number);
+  if (number != 0) call.Fail(static_cast<uint8_t>(number));
 }
 
-void Twice(Window* window, std::string_view args) {
-  Command("Twice", args);
-  engine.valueResult = RealArg(window, args, 0) * 2;
+void Twice(Call& call) {
+  Command("Twice", call.Args());
+  call.Result(call.Real(0) * 2);
 }
 
-void Seven(Window*, std::string_view) {
+void Seven(Call& call) {
   Command("Seven", {});
-  engine.valueResult = 7;
+  call.Result(7);
 }
 
-void Nest(Window* window, std::string_view args) {
-  Command("Nest", args);
+void Nest(Call& call) {
+  Command("Nest", call.Args());
   if (recording.nesting >= 2) return;
   ++recording.nesting;
-  RunSection(window, TextArg(args, 0));
+  RunSection(call.window, call.Text(0));
   --recording.nesting;
 }
 
-void NestDlg(Window* window, std::string_view args) {
-  Command("NestDlg", args);
+void NestDlg(Call& call) {
+  Command("NestDlg", call.Args());
   if (recording.nesting >= 2) return;
   ++recording.nesting;
-  RunDialogSection(window, "Dlg", TextArg(args, 0));
+  RunDialogSection(call.window, "Dlg", call.Text(0));
   --recording.nesting;
 }
 
@@ -153,6 +167,7 @@ const CommandRow kCommands[] = {
 
 void Load(const std::string& script) {
   ResetEngine(script, &host);
+  host.guards = {};
   ClearCommandTables();
   RegisterEngineCommands();
   RegisterCommands(kCommands);
@@ -166,8 +181,8 @@ void NoteState(std::string_view what) {
   Note(what);
   Note(" error=");
   Note(int64_t{engine.errorNumber});
-  Note(engine.guards.main ? " main" : " -");
-  Note(engine.guards.dialog ? " dialog" : " -");
+  Note(host.guards.main ? " main" : " -");
+  Note(host.guards.dialog ? " dialog" : " -");
 }
 
 void RunCreate(std::string_view name, const CommandTable& table) {
@@ -189,9 +204,9 @@ void Probe(std::string_view text) {
   Note(" ");
   Note(int64_t{EvaluateCondition(nullptr, text)});
   int32_t values[3] = {};
-  IntArgs(nullptr, text, 0, 2, values);
+  Call(nullptr, text).Ints(0, 2, values);
   for (const int32_t value : values) Note(" "), Note(int64_t{value});
-  Note(" "), Note(RealArg(nullptr, text, 1));
+  Note(" "), Note(Call(nullptr, text).Real(1));
   Note(" <"), Note(TextArg(text, 1)), Note("> <"), Note(ArgumentPiece(text, 1)), Note(">");
   NoteState("");
 }
@@ -214,13 +229,13 @@ std::string Transcript(const std::string& script) {
   }
   next();
   if (keepErrors && script.size() % 2 == 0) SetError(kErrUndefinedName);  // a CREATE pass with an error pending
-  engine.guards.dialog = true;
+  host.guards.dialog = true;
   RunCreate("DlgCREATE", dialogCreateCommands);
   next();
   RunCreate("CREATE", dialogCreateCommands);  // the same statements with another table
   for (const char* event : {"INIT", "CLOSE"}) {
     next();
-    engine.guards.dialog = true;
+    host.guards.dialog = true;
     RunDialogSection(nullptr, "Dlg", event);
     NoteState(event);
   }
@@ -232,7 +247,7 @@ std::string Transcript(const std::string& script) {
     if (text[p] != '{') continue;
     ++blocks;
     engine.errorNumber = 0;
-    engine.guards = {};
+    host.guards = {};
     const Position stop = ExecuteSection(nullptr, p);
     NoteState("block " + std::to_string(p) + " stop " + std::to_string(stop));
   }
@@ -267,9 +282,7 @@ std::string Transcript(const std::string& script) {
     }
     Note(" all "), Note(static_cast<int64_t>(all));
   }
-  Note("\nslots " + std::to_string(variables.SlotCount()) + " result ");
-  Note(engine.valueResult);
-  Note("\n");
+  Note("\nslots " + std::to_string(variables.SlotCount()) + "\n");
   return std::move(recording.out);
 }
 
