@@ -6,7 +6,16 @@
 
 namespace rokuro {
 
-Call::Call(Window* window, std::string_view args) : window(window), form_(new ArgumentForm(args)) { own_ = form_; }
+// The form reads its pieces from the text as they are used, so the text lives as long as the form.
+struct Call::OwnArguments {
+  explicit OwnArguments(std::string_view args) : text(args), form(text) {}
+  const std::string text;
+  ArgumentForm form;
+};
+
+Call::Call(Window* window, std::string_view args) : window(window), own_(new OwnArguments(args)) {
+  form_ = &own_->form;
+}
 
 void Call::Release() { delete own_; }
 

@@ -19,7 +19,8 @@ class Call {
  public:
   // A call whose arguments were read with the statement or the expression that makes it.
   Call(Window* window, ArgumentForm& form) : window(window), form_(&form) {}
-  // A call from outside a script's statements (a tool, a test): the call reads `args` itself.
+  // A call from outside a script's statements (a tool, a test): the call keeps its own copy of `args`
+  // and reads it itself, so a temporary text may be given.
   Call(Window* window, std::string_view args);
   ~Call() {
     if (own_) Release();
@@ -54,10 +55,11 @@ class Call {
   double Value() const { return result_; }
 
  private:
+  struct OwnArguments;
   void Release();
 
   ArgumentForm* form_;
-  ArgumentForm* own_ = nullptr;  // the form read by the call itself
+  OwnArguments* own_ = nullptr;  // the text and form of a call that reads its arguments itself
   double result_ = 0;
 };
 
