@@ -26,8 +26,10 @@ struct Window {
 
   // Shows a changed part of screen 1 at the next paint.
   void ShowChanged(const QRect& area) {
-    if (!client || unpainted.contains(area)) return;
-    unpainted = unpainted.united(area).intersected(client->rect());
+    if (!client) return;
+    const QRect shown = area.intersected(client->rect());
+    if (shown.isEmpty() || unpainted.contains(shown)) return;
+    unpainted = unpainted.united(shown);
     client->update(unpainted);
   }
   // The client area painted what it was asked to show.
