@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up cost, side by side with a bare Qt window: the time from starting a program to its first
-# mapped window on an X server of its own (Xvfb, no window manager), and its peak resident memory
+# mapped window on an X server of its own (Xvfb, no window manager) and the CPU time it took to get
+# there (all its threads, user and system: less disturbed by a busy machine), its peak resident memory
 # (VmHWM), resident and proportional set (smaps_rollup) and mapped shared objects a moment after that.
 # Run by hand, not in CI.
 #
@@ -94,19 +95,20 @@ awk '
     for (f = 2; f <= NF; f++) { split($f, kv, "="); value[name, kv[1], k] = kv[2] }
   }
   END {
-    split("ms hwm_kib rss_kib pss_kib libs", keys, " ")
+    split("ms cpu_ms hwm_kib rss_kib pss_kib libs", keys, " ")
     for (i = 1; i <= names; i++) {
       name = order[i]
-      for (q = 1; q <= 5; q++) {
+      for (q = 1; q <= 6; q++) {
         delete list
         for (k = 1; k <= count[name]; k++) list[k] = value[name, keys[q], k]
         med[name, keys[q]] = median(list, count[name])
       }
     }
-    printf "%-14s %9s %7s %10s %7s %10s %10s %5s\n", "program", "first map", "×bare", "VmHWM MiB", "×bare", "Rss MiB", "Pss MiB", "libs"
+    printf "%-14s %9s %7s %9s %7s %10s %7s %10s %10s %5s\n", "program", "first map", "×bare", "CPU", "×bare", "VmHWM MiB", "×bare", "Rss MiB", "Pss MiB", "libs"
     for (i = 1; i <= names; i++) {
       name = order[i]
-      printf "%-14s %6.1f ms %7.2f %10.1f %7.2f %10.1f %10.1f %5d\n", name, med[name, "ms"], med[name, "ms"] / med["bare", "ms"],
+      printf "%-14s %6.1f ms %7.2f %6.1f ms %7.2f %10.1f %7.2f %10.1f %10.1f %5d\n", name, med[name, "ms"], med[name, "ms"] / med["bare", "ms"],
+             med[name, "cpu_ms"], med[name, "cpu_ms"] / med["bare", "cpu_ms"],
              med[name, "hwm_kib"] / 1024, med[name, "hwm_kib"] / med["bare", "hwm_kib"],
              med[name, "rss_kib"] / 1024, med[name, "pss_kib"] / 1024, med[name, "libs"]
     }

@@ -4,10 +4,12 @@
 //
 //   first_map SETTLE_MS MAPS_FILE -- PROGRAM ARGS...
 //
-// prints one line: `ms=<to first map> hwm_kib=<VmHWM> rss_kib=<Rss> pss_kib=<Pss> libs=<count>`,
+// prints one line: `ms=<to first map> cpu_ms=<its CPU time to then> hwm_kib=<VmHWM> rss_kib=<Rss>
+// pss_kib=<Pss> libs=<count>`,
 // and writes the mapped shared objects to MAPS_FILE (one path a line; "-" for none). The program is
 // ended with SIGTERM (then SIGKILL) afterwards.
 #include <X11/Xlib.h>
+#include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +47,23 @@ std::set<std::string> SharedObjects(pid_t pid) {
   return objects;
 }
 
+// The CPU time (user and system) all the program's threads have had, in milliseconds, from the
+// scheduler's own count (nanoseconds; the tick counts of /proc/PID/stat are too coarse).
+double CpuMs(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* folder = opendir(tasks.c_str());
+  if (!folder) return -1;
+  unsigned long long ns = 0;
+  while (const dirent* entry = readdir(folder)) {
+    if (entry->d_name[0] == '.') continue;
+    std::ifstream in(tasks + "/" + entry->d_name + "/schedstat");
+    unsigned long long run = 0;
+    if (in >> run) ns += run;
+  }
+  closedir(folder);
+  return ns / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +90,7 @@ int main(int argc, char** argv) {
     _exit(127);
   }
   double ms = -1;
+  double cpuMs = -1;
   const int fd = ConnectionNumber(display);
   while (ms < 0) {
     while (XPending(display)) {
@@ -78,6 +98,7 @@ int main(int argc, char** argv) {
       XNextEvent(display, &event);
       if (event.type == MapNotify && !event.xmap.override_redirect) {
         ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        cpuMs = CpuMs(pid);
         break;
       }
     }
@@ -110,7 +131,8 @@ int main(int argc, char** argv) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
   }
-  std::printf("ms=%.1f hwm_kib=%ld rss_kib=%ld pss_kib=%ld libs=%zu\n", ms, hwm, rss, pss, objects.size());
+  std::printf("ms=%.1f cpu_ms=%.1f hwm_kib=%ld rss_kib=%ld pss_kib=%ld libs=%zu\n", ms, cpuMs, hwm, rss, pss,
+              objects.size());
   XCloseDisplay(display);
   return 0;
 }
