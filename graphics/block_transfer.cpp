@@ -94,6 +94,8 @@ QRect CopyRows(const QImage& source, Block from, QImage& destination, Block to) 
     QRgb* out = reinterpret_cast<QRgb*>(destination.scanLine(static_cast<int>(y))) + left;
     const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(static_cast<int>(y - shiftY))) + (left - shiftX);
     std::memmove(out, in, bytes);
+    // Screen 0 where nothing was drawn yet holds black without its alpha byte; the copy is opaque.
+    for (QRgb* pixel = out; pixel != out + (right - left); ++pixel) *pixel |= kOpaque;
   }
   return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)), QPoint(static_cast<int>(right - 1), static_cast<int>(bottom - 1)));
 }

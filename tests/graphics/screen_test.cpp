@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <fstream>
 #include <optional>
 
 #include "engine/error_number.h"
@@ -107,6 +108,35 @@ TEST_F(ScreenTest, WithoutScreenZeroDrawingDoesNothingAndPixelsReadInvalid) {
   screens.offscreenWidth = screens.offscreenHeight = 100000;  // far more than any display
   CreateOffscreen();
   EXPECT_TRUE(screens.offscreen.isNull());
+}
+
+long ResidentKib() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * 4;
+}
+
+// A screen 0 the size of a large display starts black and takes memory only where something is drawn;
+// its undrawn pixels copied into the window arrive there opaque.
+TEST_F(ScreenTest, ScreenZeroStartsBlackAndTakesMemoryOnlyWhereDrawnOn) {
+  ReleaseOffscreen();
+  screens.offscreenWidth = screens.offscreenHeight = 4096;  // 64 MiB
+  const long before = ResidentKib();
+  CreateOffscreen();
+  Select(0);
+  Run("Box(0,0,100,100,2,2)");
+  EXPECT_LT(ResidentKib() - before, 16 * 1024);
+  EXPECT_EQ(At(0, 4095, 4095), kBlack);
+  EXPECT_EQ(Eval("GetPixelR(4000,10)"), 0);
+  EXPECT_EQ(At(0, 99, 99), kRed);
+
+  for (const char* copy : {"CopyBMP(0,200,200,10,10,1,5,5,10,10,0)", "CopyBMP(0,200,200,10,10,1,5,5,10,10,3)",
+                           "CopyBMP(0,200,200,10,10,1,5,5,20,20,0)"}) {
+    window.screen.fill(kWhite);
+    Run(copy);
+    EXPECT_EQ(reinterpret_cast<const QRgb*>(window.screen.constScanLine(9))[9], kBlack) << copy;
+  }
 }
 
 TEST_F(ScreenTest, FullPaintCoversTheWindowSizeOnScreenZero) {
