@@ -26,6 +26,8 @@ QImage BlackImage(int width, int height) {
   const size_t bytes = static_cast<size_t>(bytesPerLine) * static_cast<size_t>(height);
   void* address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (address == MAP_FAILED) return QImage();
+  // Where huge pages are the system's default, the first pixel drawn would take 2 MB with it.
+  madvise(address, bytes, MADV_NOHUGEPAGE);
   const auto unmap = [](void* info) {
     const Mapping* mapping = static_cast<Mapping*>(info);
     munmap(mapping->address, mapping->bytes);
