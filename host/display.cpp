@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/standard_icons.h"
+
 namespace rokuro {
 
 namespace {
@@ -54,6 +56,7 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
     qt_message_output(type, QMessageLogContext(), message);
   }
   startMessages.kept.clear();
+  DeferStandardIcons();
   return application;
 }
 

@@ -16,7 +16,8 @@ std::string NoDisplayLine(const std::string& program);
 
 // The program's application. When the window system cannot start after all (a display that is named
 // but cannot be reached), the program prints NoDisplayLine and ends with status 2, where Qt would
-// abort with its own advice.
+// abort with its own advice. Its style makes its standard icons when they are first needed
+// (DeferStandardIcons).
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv);
 
 // The exit status of a program that found no display.
