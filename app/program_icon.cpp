@@ -51,9 +51,12 @@ QPixmap PaintIcon(int size) {
 
 }  // namespace
 
+// Up to 128 pixels: the window system is handed every size at each window's creation, twice over, and
+// a 256-pixel one cost more than the rest of the icon together; larger icons come from the installed
+// drawing (icons/rokuro.svg) where a desktop shows them.
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128, 256}) icon.addPixmap(PaintIcon(size));
+  for (const int size : {16, 32, 48, 64, 128}) icon.addPixmap(PaintIcon(size));
   return icon;
 }
 
