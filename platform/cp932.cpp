@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
 
 namespace rokuro {
 
@@ -39,32 +40,22 @@ std::string Convert(const char* to, const char* from, std::string_view input, si
 }
 
 
-// The code page's characters, looked up by their bytes: iconv asked once for every single byte and
-// every lead byte with every second byte. A few characters have more than one code (the duplicates of
-// the vendor rows, as 87 90 and 81 e0 for U+2252); only the code a character converts back to counts
-// as that character, so that no code stands for bytes other than its own. 0 marks bytes that form
-// no character (no pair gives U+0000).
+// The code page's characters, looked up by their bytes: iconv asked for every single byte, and for
+// every second byte of a lead byte when a character of that lead byte is first looked up (all lead
+// bytes at once take some 15,000 pairs of conversions, most of which a program never needs). A few
+// characters have more than one code (the duplicates of the vendor rows, as 87 90 and 81 e0 for
+// U+2252); only the code a character converts back to counts as that character, so that no code
+// stands for bytes other than its own. 0 marks bytes that form no character (no pair gives U+0000).
 class Cp932Table {
  public:
   Cp932Table() {
-    iconv_t decode = iconv_open("UTF-16LE", "CP932");
-    iconv_t encode = iconv_open("CP932", "UTF-16LE");
-    if (decode != kNoConversion && encode != kNoConversion) {
-      for (unsigned byte = 0; byte < 256; ++byte) {
-        const char bytes[1] = {static_cast<char>(byte)};
-        single_[byte] = RoundTrip(decode, encode, {bytes, 1});
-        singleValid_[byte] = byte == 0 || single_[byte] != 0;  // byte 0 is the one character U+0000
-      }
-      for (unsigned lead = 0x80; lead < 256; ++lead) {
-        if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
-        for (unsigned trail = 0; trail < 256; ++trail) {
-          const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-          pairs_[(lead - 0x80) * 256 + trail] = RoundTrip(decode, encode, {bytes, 2});
-        }
-      }
+    const Converters iconvs;
+    if (!iconvs.Open()) return;
+    for (unsigned byte = 0; byte < 256; ++byte) {
+      const char bytes[1] = {static_cast<char>(byte)};
+      single_[byte] = RoundTrip(iconvs, {bytes, 1});
+      singleValid_[byte] = byte == 0 || single_[byte] != 0;  // byte 0 is the one character U+0000
     }
-    if (decode != kNoConversion) iconv_close(decode);
-    if (encode != kNoConversion) iconv_close(encode);
   }
 
   std::optional<Cp932Character> At(std::string_view bytes) const {
@@ -75,6 +66,7 @@ class Cp932Table {
       return Cp932Character{single_[lead], 1};
     }
     if (bytes.size() < 2) return std::nullopt;
+    std::call_once(rowRead_[lead - 0x80], [this, lead] { ReadRow(lead); });
     const char16_t code = pairs_[(lead - 0x80) * 256 + static_cast<unsigned char>(bytes[1])];
     if (code == 0) return std::nullopt;
     return Cp932Character{code, 2};
@@ -82,6 +74,29 @@ class Cp932Table {
 
  private:
   static inline const iconv_t kNoConversion = reinterpret_cast<iconv_t>(-1);
+
+  // A pair of conversions of its own for each reading, so that rows read on two threads share nothing.
+  struct Converters {
+    iconv_t decode = iconv_open("UTF-16LE", "CP932");
+    iconv_t encode = iconv_open("CP932", "UTF-16LE");
+    Converters() = default;
+    Converters(const Converters&) = delete;
+    Converters& operator=(const Converters&) = delete;
+    ~Converters() {
+      if (decode != kNoConversion) iconv_close(decode);
+      if (encode != kNoConversion) iconv_close(encode);
+    }
+    bool Open() const { return decode != kNoConversion && encode != kNoConversion; }
+  };
+
+  void ReadRow(unsigned lead) const {
+    const Converters iconvs;
+    if (!iconvs.Open()) return;
+    for (unsigned trail = 0; trail < 256; ++trail) {
+      const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+      pairs_[(lead - 0x80) * 256 + trail] = RoundTrip(iconvs, {bytes, 2});
+    }
+  }
 
   // All of `in` converted, or nothing.
   static std::optional<std::string> Convert(iconv_t cd, std::string_view in) {
@@ -96,16 +111,17 @@ class Cp932Table {
   }
 
   // The one UTF-16 unit that all of `bytes` convert to, when it converts back to them; 0 otherwise.
-  static char16_t RoundTrip(iconv_t decode, iconv_t encode, std::string_view bytes) {
-    const std::optional<std::string> unit = Convert(decode, bytes);
-    if (!unit || unit->size() != 2 || Convert(encode, *unit) != bytes) return 0;
+  static char16_t RoundTrip(const Converters& iconvs, std::string_view bytes) {
+    const std::optional<std::string> unit = Convert(iconvs.decode, bytes);
+    if (!unit || unit->size() != 2 || Convert(iconvs.encode, *unit) != bytes) return 0;
     const auto code = static_cast<char16_t>(static_cast<unsigned char>((*unit)[0]) | static_cast<unsigned char>((*unit)[1]) << 8);
     return code >= 0xD800 && code < 0xE000 ? 0 : code;
   }
 
   char16_t single_[256] = {};
   bool singleValid_[256] = {};
-  char16_t pairs_[128 * 256] = {};
+  mutable std::once_flag rowRead_[128];
+  mutable char16_t pairs_[128 * 256] = {};
 };
 
 }  // namespace

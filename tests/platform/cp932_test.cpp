@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 namespace rokuro {
 namespace {
 
@@ -40,6 +43,41 @@ TEST(Cp932Test, CharacterAtTheFront) {
       EXPECT_EQ(character->width, c.width) << c.bytes;
     }
   }
+}
+
+// One UTF-16 unit outside the surrogates in UTF-8.
+std::string Utf8Of(char16_t unit) {
+  if (unit < 0x80) return std::string(1, static_cast<char>(unit));
+  if (unit < 0x800) return {static_cast<char>(0xc0 | unit >> 6), static_cast<char>(0x80 | (unit & 0x3f))};
+  return {static_cast<char>(0xe0 | unit >> 12), static_cast<char>(0x80 | (unit >> 6 & 0x3f)),
+          static_cast<char>(0x80 | (unit & 0x3f))};
+}
+
+// Each lead byte's characters are read on first use; threads that look them up together see the same
+// table, and every character found converts to the UTF-16 unit it is given.
+TEST(Cp932Test, CharactersReadOnFirstUseAgreeAcrossThreads) {
+  const auto sweep = [](std::vector<char16_t>& codes) {
+    for (unsigned lead = 0x81; lead < 0x100; ++lead) {
+      for (unsigned trail = 0; trail < 0x100; ++trail) {
+        const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        const auto character = Cp932CharacterAt({bytes, 2});
+        codes.push_back(character && character->width == 2 ? character->code : 0);
+      }
+    }
+  };
+  std::vector<char16_t> first, second;
+  std::thread other(sweep, std::ref(second));
+  sweep(first);
+  other.join();
+  EXPECT_EQ(first, second);
+  size_t found = 0;
+  for (size_t i = 0; i < first.size(); ++i) {
+    if (first[i] == 0) continue;
+    ++found;
+    const char bytes[2] = {static_cast<char>(0x81 + i / 256), static_cast<char>(i % 256)};
+    ASSERT_EQ(Cp932ToUtf8({bytes, 2}), Utf8Of(first[i])) << std::hex << 0x8100 + i;
+  }
+  EXPECT_GT(found, 7000u);  // the code page's double-byte characters, less the second codes
 }
 
 TEST(Cp932Test, RecognisesUtf8) {
