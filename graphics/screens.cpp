@@ -3,41 +3,11 @@
 
 #include <QPainter>
 
-#include <sys/mman.h>
+#include "platform/mapped_image.h"
 
 namespace rokuro {
 
 ScreenState screens;
-
-namespace {
-
-struct Mapping {
-  void* address;
-  size_t bytes;
-};
-
-// Screen 0 on pages mapped for it alone, which the system hands out zeroed and only as they are first
-// written: a screen 0 the size of the display costs memory only where it is drawn on. Zero is black;
-// the alpha byte, which Format_RGB32 leaves undefined, is set by everything that draws, and by the
-// block copies on what they copy.
-QImage BlackImage(int width, int height) {
-  if (width == 0 || height == 0) return QImage();
-  const qsizetype bytesPerLine = qsizetype{width} * 4;
-  const size_t bytes = static_cast<size_t>(bytesPerLine) * static_cast<size_t>(height);
-  void* address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (address == MAP_FAILED) return QImage();
-  // Where huge pages are the system's default, the first pixel drawn would take 2 MB with it.
-  madvise(address, bytes, MADV_NOHUGEPAGE);
-  const auto unmap = [](void* info) {
-    const Mapping* mapping = static_cast<Mapping*>(info);
-    munmap(mapping->address, mapping->bytes);
-    delete mapping;
-  };
-  return QImage(static_cast<uchar*>(address), width, height, bytesPerLine, QImage::Format_RGB32, unmap,
-                new Mapping{address, bytes});
-}
-
-}  // namespace
 
 void ResetScreens() {
   screens.selected = 1;
@@ -60,7 +30,9 @@ void CreateOffscreen() {
   const int width = screens.offscreenWidth > 0 ? screens.offscreenWidth : 0;
   const int height = screens.offscreenHeight > 0 ? screens.offscreenHeight : 0;
   if (int64_t{width} * height > kMaxOffscreenPixels) return;
-  screens.offscreen = BlackImage(width, height);
+  // Black as mapped: a screen 0 the size of the display takes memory only where it is drawn on. The
+  // alpha byte of an undrawn pixel is zero; the block copies make what they copy opaque.
+  screens.offscreen = MappedImage(QSize(width, height), false);
 }
 
 void ReleaseOffscreen() { screens.offscreen = QImage(); }

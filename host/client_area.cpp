@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/key_codes.h"
+#include "platform/mapped_image.h"
 #include "platform/metrics.h"
 
 namespace rokuro {
@@ -53,7 +54,7 @@ void ResizeScreen(Window* window, QSize size) {
     window->screen = QImage();
     return;
   }
-  QImage screen(bounded, QImage::Format_RGB32);
+  QImage screen = MappedImage(bounded, true);  // filled whole at once
   if (screen.isNull()) return;  // no memory for it: the old image stays, and drawing clips to it
   screen.fill(Qt::white);
   if (!window->screen.isNull()) {
