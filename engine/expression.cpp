@@ -132,6 +132,101 @@ double Expression::EvaluateList(Window* window) {
   return values[0];
 }
 
+// An expression that fails in its text, or has an operand that is no number, variable or element
+// (a system variable, a value function, a name nothing has), has no fast form for the layout.
+void Expression::PrepareFast() {
+  fastLayout_ = variables.Layout();
+  fastKind_ = kNoFast;
+  if (failure_ != kNoError || unreducible_) return;
+  if (!fastForm_) fastForm_ = std::make_unique<FastForm>();
+  std::vector<FastOperand>& fast = fastForm_->operands;
+  fast.clear();
+  Operand* operands = shape_ == kList ? operands_.data() : brief_;
+  const size_t count = shape_ == kList ? operands_.size() : shape_ == kSingle ? 1 : 2;
+  bool flat = shape_ != kList;
+  for (size_t k = 0; k < count; ++k) {
+    if (!PrepareFastOperand(operands[k], fast.emplace_back())) return;
+    flat = flat && !fast.back().row;
+  }
+  if (fast.empty()) return;
+  for (FastOperand& operand : fast) operand.read = operand.slot ? operand.slot : &operand.number;  // the vector stays
+  fastKind_ = kFull;
+  if (!flat) return;
+  fastA_ = fast[0].read;
+  if (count == 2) fastB_ = fast[1].read;
+  fastKind_ = kFlat;
+}
+
+bool Expression::FullValue(double& value) {
+  if (shape_ == kList) return FastList(value);
+  const FastOperand* operands = fastForm_->operands.data();
+  double a;
+  if (!FastRead(operands[0], a)) return false;
+  if (shape_ == kSingle) {
+    value = a;
+    return true;
+  }
+  double b;
+  if (!FastRead(operands[1], b)) return false;
+  value = Combine(a, "+-*/%"[shape_ - kSum], b);
+  return true;
+}
+
+double Expression::EvaluateFull(Window* window) {
+  double value;
+  if (fastKind_ == kFull && FullValue(value)) return value;
+  switch (shape_) {
+    case kSingle: return Rounded(brief_[0], window);
+    case kSum: return Pair(window, [](double a, double b) { return a + b; });
+    case kDifference: return Pair(window, [](double a, double b) { return a - b; });
+    case kProduct: return Pair(window, [](double a, double b) { return a * b; });
+    case kQuotient: return Pair(window, [](double a, double b) { return a / b; });
+    case kRemainder: return Pair(window, Remainder);
+    case kList: break;
+  }
+  return EvaluateList(window);
+}
+
+bool Expression::PrepareFastOperand(Operand& operand, FastOperand& fast) {
+  fast.entry = operand.slot;
+  switch (operand.kind) {
+    case Operand::kConstant: fast.number = operand.constant; return true;
+    case Operand::kVariable: return (fast.slot = operand.variable.FirstSlot()) != nullptr;
+    case Operand::kSystem: return false;
+    case Operand::kCall: break;
+  }
+  Call& call = *operand.call;
+  if (!(fast.slot = call.variable.FirstSlot())) return false;  // a value function, or nothing yet
+  if (!call.row) {
+    call.row = &call.argument->PieceForm(0);
+    call.column = &call.argument->PieceForm(1);
+  }
+  fast.row = call.row;
+  fast.column = call.column;
+  fast.rows = call.variable.Rows();
+  fast.columns = call.variable.Columns();
+  return true;
+}
+
+bool Expression::FastElement(const FastOperand& operand, double& value) {
+  double row, column;
+  if (!operand.row->Fast(row) || !operand.column->Fast(column)) return false;
+  uint64_t offset = 0;
+  if (!ElementOffset(operand.rows, operand.columns, ElementIndex(row), ElementIndex(column), offset)) return false;
+  value = RoundToSingle(operand.slot[offset]);
+  return true;
+}
+
+bool Expression::FastList(double& value) {
+  double values[kOperandListSize + 1];
+  for (const FastOperand& operand : fastForm_->operands) {
+    if (!FastRead(operand, values[operand.entry])) return false;
+  }
+  for (const Reduction& r : reductions_) values[r.a] = Combine(values[r.a], r.op, values[r.b]);
+  value = values[0];
+  return true;
+}
+
 double Expression::Value(Operand& operand, Window* window) {
   switch (operand.kind) {
     case Operand::kConstant: return operand.constant;

@@ -16,6 +16,7 @@
 #include "command_table.h"
 #include "engine_state.h"
 #include "error_number.h"
+#include "array_rules.h"
 #include "evaluator.h"
 #include "expression_text.h"
 #include "system_variables.h"
@@ -33,16 +34,8 @@ class Expression {
   static Expression Failing(uint8_t error);
 
   double Evaluate(Window* window) {
-    switch (shape_) {
-      case kSingle: return Rounded(brief_[0], window);
-      case kSum: return Pair(window, [](double a, double b) { return a + b; });
-      case kDifference: return Pair(window, [](double a, double b) { return a - b; });
-      case kProduct: return Pair(window, [](double a, double b) { return a * b; });
-      case kQuotient: return Pair(window, [](double a, double b) { return a / b; });
-      case kRemainder: return Pair(window, Remainder);
-      case kList: break;
-    }
-    return EvaluateList(window);
+    if (fastLayout_ != variables.Layout()) PrepareFast();
+    return fastKind_ == kFlat ? FlatValue() : EvaluateFull(window);
   }
 
  private:
@@ -67,7 +60,62 @@ class Expression {
   };
   class Builder;
 
+  // The fast form: the expression taken down to the slots it reads, while every operand is a number,
+  // a variable that exists or an element of an array that exists, whose indexes are fast forms too.
+  // It is made for one layout of the variable store (VariableStore::Layout) and made again when the
+  // layout changes. Reading slots has no effect and cannot fail, so whenever an element's index
+  // leaves its array the fast form gives up and the expression is evaluated again the full way,
+  // which reports the failure.
+  struct FastOperand {
+    const double* slot = nullptr;  // a variable's slot or an array's slot (0, 0); nullptr for a number
+    double number = 0;
+    const double* read = nullptr;  // a variable's slot or `number`: what a variable or number reads
+    Expression* row = nullptr;     // an element's indexes; nullptr for a variable or a number
+    Expression* column = nullptr;
+    uint32_t rows = 0, columns = 0;
+    uint8_t entry = 0;             // its entry in the operand list
+  };
+  struct FastForm {
+    std::vector<FastOperand> operands;  // left alone until the form is made again: read by address
+  };
+  // The value the full evaluation would give, when the fast form can give it.
+  bool Fast(double& value) {
+    if (fastLayout_ != variables.Layout()) PrepareFast();
+    if (fastKind_ == kFlat) {
+      value = FlatValue();
+      return true;
+    }
+    return fastKind_ == kFull && FullValue(value);
+  }
+  // The value of a flat fast form.
+  double FlatValue() const {
+    const double a = RoundToSingle(*fastA_);
+    switch (shape_) {
+      case kSingle: return a;
+      case kSum: return RoundToSingle(a + RoundToSingle(*fastB_));
+      case kDifference: return RoundToSingle(a - RoundToSingle(*fastB_));
+      case kProduct: return RoundToSingle(a * RoundToSingle(*fastB_));
+      case kQuotient: return RoundToSingle(a / RoundToSingle(*fastB_));
+      case kRemainder: return RoundToSingle(Remainder(a, RoundToSingle(*fastB_)));
+      case kList: break;
+    }
+    return 0;
+  }
+  bool FullValue(double& value);
+  bool FastRead(const FastOperand& operand, double& value) {
+    if (!operand.row) {
+      value = RoundToSingle(*operand.read);
+      return true;
+    }
+    return FastElement(operand, value);
+  }
+  bool FastElement(const FastOperand& operand, double& value);
+  bool FastList(double& value);
+  void PrepareFast();
+  bool PrepareFastOperand(Operand& operand, FastOperand& fast);
+
   void Read(std::string_view text);
+  double EvaluateFull(Window* window);
   void DropCallFactors();
   double EvaluateList(Window* window);
   double CallOrElement(Call& call, Window* window);
@@ -97,6 +145,13 @@ class Expression {
   // The common forms evaluated without the list: one operand and nothing to reduce (its rounded value
   // is the result), or two operands that reduce once, by the operator the shape names.
   enum Shape : uint8_t { kList, kSingle, kSum, kDifference, kProduct, kQuotient, kRemainder } shape_ = kList;
+  uint32_t fastLayout_ = 0;  // the store's layout when the fast form was last made
+  // What the fast form is for that layout: none; flat, one operand or a pair of numbers and
+  // variables, read through fastA_ and fastB_; or full, elements or a list among its operands.
+  enum FastKind : uint8_t { kNoFast, kFlat, kFull } fastKind_ = kNoFast;
+  const double* fastA_ = nullptr;
+  const double* fastB_ = nullptr;
+  std::unique_ptr<FastForm> fastForm_;  // kept from layout to layout; its operands do not move with the expression
 };
 
 // The condition of an `if`: one comparison, split once.

@@ -12,14 +12,22 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 #include "system_variable_names.h"
 
 namespace rokuro {
 
 // Rounds to the nearest single-precision value, as every operand and result is.
 // Values beyond the single range round to infinity the way the hardware does, without leaving C++'s
-// defined conversions.
+// defined conversions: the processor's own conversion where there is one (a cast of such a value is
+// undefined), else by hand.
 inline double RoundToSingle(double value) {
+#if defined(__SSE2__)
+  return _mm_cvtss_f32(_mm_cvtsd_ss(_mm_setzero_ps(), _mm_set_sd(value)));
+#else
   constexpr double kMax = 3.4028234663852886e38;          // largest single value
   constexpr double kOverflow = 3.4028235677973366e38;     // kMax plus half a unit in the last place
   if (std::fabs(value) <= kMax) return static_cast<float>(value);  // nearly always: one test
@@ -28,6 +36,7 @@ inline double RoundToSingle(double value) {
   if (value > kMax) return kMax;
   if (value < -kMax) return -kMax;
   return static_cast<float>(value);
+#endif
 }
 
 // The remainder of a / b with the sign of a, as std::fmod gives it. Whole numbers, which nearly every

@@ -91,6 +91,9 @@ class VariableRef {
     if (!first_ || !ElementOffset(rows_, columns_, row, column, offset)) return nullptr;
     return first_ + offset;
   }
+  // The shape of the variable FirstSlot or Element last found, for the layout they found it in.
+  uint32_t Rows() const { return rows_; }
+  uint32_t Columns() const { return columns_; }
   // The variable's index, or -1 while no variable has the name.
   // A name not found stays missing until a variable is added, so it is looked up again only then.
   int Resolve() {

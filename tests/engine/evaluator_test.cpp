@@ -147,5 +147,39 @@ TEST_F(EvaluatorTest, Conditions) {
   EXPECT_EQ(engine.errorNumber, kErrTooLong);
 }
 
+// Every value is rounded to the nearest single-precision value; past the single range it becomes
+// infinite, as the processor rounds, and so does every result of a reduction.
+TEST(SingleRounding, RoundsToNearestAndTakesValuesPastTheRangeToInfinity) {
+  constexpr double kMax = 3.4028234663852886e38;
+  constexpr double kOverflow = 3.4028235677973366e38;  // half a unit past kMax
+  struct Case {
+    double value;
+    double expected;
+  } cases[] = {
+      {0.1, 0.100000001490116119384765625},
+      {16777217, 16777216},  // a tie goes to the even neighbour
+      {16777219, 16777220},
+      {kMax, kMax},
+      {std::nextafter(kOverflow, 0.0), kMax},
+      {kOverflow, HUGE_VAL},
+      {-kOverflow, -HUGE_VAL},
+      {1e300, HUGE_VAL},
+      {-1e300, -HUGE_VAL},
+      {1e-46, 0},
+      {1e-45, 1.401298464324817e-45},  // the smallest subnormal
+  };
+  for (const Case& c : cases) EXPECT_EQ(RoundToSingle(c.value), c.expected) << c.value;
+  EXPECT_TRUE(std::isnan(RoundToSingle(NAN)));
+  EXPECT_TRUE(std::signbit(RoundToSingle(-0.0)));
+
+  const double third = RoundToSingle(1.0 / 3);
+  EXPECT_EQ(Combine(1, '/', 3), third);
+  EXPECT_EQ(Combine(third, '*', 3), RoundToSingle(third * 3));
+  EXPECT_EQ(Combine(kMax, '+', kMax), HUGE_VAL);
+  EXPECT_EQ(Combine(16777216, '+', 1), 16777216);
+  EXPECT_EQ(Combine(-7, '%', 3), -1);
+  EXPECT_TRUE(std::signbit(Combine(-6, '%', 3)));
+}
+
 }  // namespace
 }  // namespace rokuro::testing

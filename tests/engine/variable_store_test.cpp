@@ -76,6 +76,28 @@ TEST_F(VariableStoreTest, ReadStatementsFollowTheStoreAsItGrows) {
   EXPECT_EQ(*variables.Element(variables.Find("t"), 0, 1), 160);
 }
 
+// A condition or an assignment that once failed on a missing name, or once ran while a variable
+// existed, follows the store: the name declared later is read, and a store cleared and made again
+// is read at its new slots.
+TEST_F(VariableStoreTest, ConditionsAndAssignmentsSeeNamesDeclaredLater) {
+  Load("A{r=0;if(q==1){r=q+1;}s=q*2;}B{q=1;}");
+  Run("A");
+  EXPECT_EQ(engine.errorNumber, kErrUndefinedName);
+  engine.errorNumber = 0;
+  Run("B");
+  Run("A");
+  EXPECT_EQ(engine.errorNumber, kNoError);
+  EXPECT_EQ(Value("r"), 2);
+  EXPECT_EQ(Value("s"), 2);
+  variables.Clear();
+  CallHandler(Data, nullptr, "\"pad\",1,5");
+  Run("B");
+  Run("A");
+  EXPECT_EQ(engine.errorNumber, kNoError);
+  EXPECT_EQ(Value("r"), 2);
+  EXPECT_EQ(Value("s"), 2);
+}
+
 TEST_F(VariableStoreTest, DataChecks) {
   struct Case {
     std::string args;
