@@ -29,14 +29,20 @@ void RunCommand(Window* window, StatementRecord& statement, const CommandTable& 
 
 // Most statements are assignments, loops and conditions, known as such once the command table has
 // been looked in.
+// Tested one by one, assignments first: a jump through a table costs more than the tests.
 inline DispatchCode Dispatch(Window* window, StatementRecord& statement, const DispatchPlace& place) {
-  switch (statement.RouteIn(*place.commands)) {
-    case StatementRecord::Route::kCommand: RunCommand(window, statement, *place.commands); return kDone;
-    case StatementRecord::Route::kAssign: AssignOrFail(window, statement); return kDone;
-    case StatementRecord::Route::kLoop: return kLoop;
-    case StatementRecord::Route::kIf: return kIf;
-    case StatementRecord::Route::kOther: break;
+  const StatementRecord::Route route = statement.RouteIn(*place.commands);
+  if (route == StatementRecord::Route::kAssign) {
+    AssignOrFail(window, statement);
+    return kDone;
   }
+  if (route == StatementRecord::Route::kIf) return kIf;
+  if (route == StatementRecord::Route::kCommand) {
+    RunCommand(window, statement, *place.commands);
+    return kDone;
+  }
+  if (route == StatementRecord::Route::kLoop) return kLoop;
+  if (route == StatementRecord::Route::kBlockEnd) return kDone;  // the executor takes over
   return DispatchOther(window, statement, place);
 }
 

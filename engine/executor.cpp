@@ -27,6 +27,7 @@ struct Block {
   Position blockEnd;   // the closing `}`
   Position resume;     // where to go on when the block is left
   int32_t count;       // turns still to run, the current one included
+  StatementRecord* first = nullptr;  // the record at bodyStart, once a turn has started again
 };
 
 struct OpenCall {
@@ -72,7 +73,7 @@ struct Run {
       SetError(kErrBlockDepth, std::to_string(kBlockStackSize) + " blocks are open");
       return false;
     }
-    blocks[++top] = {bodyStart, blockEnd, resume, count};
+    blocks[++top] = {bodyStart, blockEnd, resume, count, nullptr};
     return true;
   }
   // Pushes the block of the current `loop` or `if` statement. A statement without `{` is refused.
@@ -121,7 +122,8 @@ Position Execute(Run& run, Position p) {
     return run.StopFailed(p);
   }
   // After a plain statement: the CREATE pass ends where its section ends.
-  auto leftCreate = [&] { return run.place.create && current >= sectionEnd; };
+  const bool create = run.place.create;
+  auto leftCreate = [&] { return create && current >= sectionEnd; };
 
   StatementRecord* following = nullptr;  // the record at `current`, when it is known
   bool emptyLoop = false;                 // the loop just entered has no turn to run
@@ -142,33 +144,37 @@ Position Execute(Run& run, Position p) {
     const DispatchCode code = Dispatch(run.window, statement, run.place);
     if (run.Failed()) return current;
 
-    switch (code) {
-      case kDone: {
-        current = statement.Next();
-        Block& block = run.blocks[run.top];
-        if (current < block.blockEnd) {
-          if (leftCreate()) return current;
-          following = &statement.Following(program);
-          break;
-        }
-        if (block.count > 1) {
-          --block.count;
-          current = block.bodyStart;
-          if (leftCreate()) return current;
-          break;
-        }
-        if (run.openCalls && run.calls[run.openCalls - 1].block == run.top) --run.openCalls;
-        current = block.resume;
-        if (--run.top < 0) return current;  // the section has finished
+    // Most statements are done once dispatched: tested before the jump to the others.
+    if (code == kDone) {
+      current = statement.Next();
+      Block& block = run.blocks[run.top];
+      if (current < block.blockEnd) {
         if (leftCreate()) return current;
-        break;
+        following = &statement.Following(program);
+        continue;
       }
+      if (block.count > 1) {
+        --block.count;
+        current = block.bodyStart;
+        if (leftCreate()) return current;
+        following = block.first ? block.first : (block.first = &program.At(current));
+        continue;
+      }
+      if (run.openCalls && run.calls[run.openCalls - 1].block == run.top) --run.openCalls;
+      current = block.resume;
+      if (--run.top < 0) return current;  // the section has finished
+      if (leftCreate()) return current;
+      continue;
+    }
+    switch (code) {
+      case kDone: break;
       case kLoop: {
         const int32_t count = ToInt32(statement.Arguments().Piece(run.window, 0));
         if (run.Failed()) return current;
         if (!run.PushBlock(count)) return run.StopFailed(current);
         current = run.blocks[run.top].bodyStart;
         emptyLoop = count <= 0;
+        if (!emptyLoop) following = &statement.BodyFirst(program);
         break;
       }
       case kIf: {
@@ -177,6 +183,7 @@ Position Execute(Run& run, Position p) {
         if (holds) {
           if (!run.PushBlock(1)) return run.StopFailed(current);
           current = run.blocks[run.top].bodyStart;
+          following = &statement.BodyFirst(program);
         } else {
           const BlockBounds& block = statement.Block();
           if (block.open >= program.End()) {
@@ -184,6 +191,7 @@ Position Execute(Run& run, Position p) {
             return run.StopFailed(current);
           }
           current = block.end + 1;
+          following = &statement.AfterBlock(program);
         }
         break;
       }

@@ -23,7 +23,10 @@ void StatementRecord::FindHandler(const CommandTable& table) {
     route_ = Route::kCommand;
     return;
   }
-  if (shape_.blockEnd) return;
+  if (shape_.blockEnd) {
+    route_ = Route::kBlockEnd;
+    return;
+  }
   switch (shape_.keyword) {
     case Keyword::kNone: route_ = Route::kAssign; break;
     case Keyword::kLoop: route_ = Route::kLoop; break;

@@ -48,6 +48,10 @@ class StatementRecord {
   Position Next() const { return next_; }
   // The record of the statement after this one.
   StatementRecord& Following(ScriptProgram& program);
+  // Of a `loop` or `if` statement whose block has its `{`: the record of the first statement inside
+  // the block, and of the one after its `}`.
+  StatementRecord& BodyFirst(ScriptProgram& program);
+  StatementRecord& AfterBlock(ScriptProgram& program);
   // The handler of the statement's name in `table`, or nullptr.
   CommandHandler Handler(const CommandTable& table) {
     if (&table != table_ || table.Generation() != tableGeneration_) FindHandler(table);
@@ -57,7 +61,8 @@ class StatementRecord {
   // find: a command of the table (its handler is the one Handler gives), or else an assignment,
   // `loop` or `if` (no block end); always a name and a text that fits the statement buffer. kOther
   // for everything else.
-  enum class Route : uint8_t { kOther, kCommand, kAssign, kLoop, kIf };
+  // kBlockEnd: a statement at a `}` that is no command, which does nothing.
+  enum class Route : uint8_t { kOther, kCommand, kAssign, kLoop, kIf, kBlockEnd };
   Route RouteIn(const CommandTable& table) {
     if (&table != table_ || table.Generation() != tableGeneration_) FindHandler(table);
     return route_;
@@ -98,6 +103,8 @@ class StatementRecord {
   std::optional<BlockBounds> block_;
   std::optional<CallTarget> calledSection_;
   StatementRecord* following_ = nullptr;
+  StatementRecord* bodyFirst_ = nullptr;
+  StatementRecord* afterBlock_ = nullptr;
 };
 
 class ScriptProgram {
@@ -138,6 +145,12 @@ class ScriptProgram {
 
 inline StatementRecord& StatementRecord::Following(ScriptProgram& program) {
   return following_ ? *following_ : *(following_ = &program.At(next_));
+}
+inline StatementRecord& StatementRecord::BodyFirst(ScriptProgram& program) {
+  return bodyFirst_ ? *bodyFirst_ : *(bodyFirst_ = &program.At(Block().open + 1));
+}
+inline StatementRecord& StatementRecord::AfterBlock(ScriptProgram& program) {
+  return afterBlock_ ? *afterBlock_ : *(afterBlock_ = &program.At(Block().end + 1));
 }
 
 // The program of the current script, made when the script was loaded. The pointer keeps it alive for
