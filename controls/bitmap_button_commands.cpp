@@ -23,8 +23,8 @@ namespace {
 
 // The button a command names, once its integers are read: nullptr when the lookup failed (error
 // 24), an argument failed, or the control has no button image.
-BitmapButton* NamedButton(std::string_view args) {
-  ControlRecord* record = FindControlRecord(TextArg(args, 0));
+BitmapButton* NamedButton(Call& call) {
+  ControlRecord* record = FindControlRecord(call.Text(0));
   if (!record || ErrorPending()) return nullptr;
   BitmapButton* button = BitmapButtonOf(static_cast<int>(record - controls.records.data()));
   return button && !button->Image().isNull() ? button : nullptr;
@@ -44,7 +44,7 @@ template <QRect (*paint)(QImage&, Corners, const ShapeStyle&)>
 void ButtonFigure(Call& call) {
   int32_t a[7] = {};
   call.Ints(1, 6, a);
-  BitmapButton* button = NamedButton(call.Args());
+  BitmapButton* button = NamedButton(call);
   const std::optional<ShapeStyle> style = ButtonStyle(a[5], a[6]);
   if (!button || !style) return;
   paint(button->Image(), {a[1], a[2], a[3], a[4]}, *style);
@@ -55,7 +55,7 @@ void ButtonFigure(Call& call) {
 void BmpBtLine(Call& call) {
   int32_t a[6] = {};
   call.Ints(1, 5, a);
-  BitmapButton* button = NamedButton(call.Args());
+  BitmapButton* button = NamedButton(call);
   const std::optional<ShapeStyle> style = ButtonStyle(a[5], -1);
   if (!button || !style) return;
   PaintLine(button->Image(), {a[1], a[2]}, {a[3], a[4]}, style->pen, style->opaqueGaps);
@@ -66,7 +66,7 @@ void BmpBtLine(Call& call) {
 void BmpBtPoint(Call& call) {
   int32_t a[4] = {};
   call.Ints(1, 3, a);
-  BitmapButton* button = NamedButton(call.Args());
+  BitmapButton* button = NamedButton(call);
   const std::optional<QRgb> colour = TableColour(a[3]);
   if (!button || !colour) return;
   PaintPixel(button->Image(), {a[1], a[2]}, *colour);
@@ -78,7 +78,7 @@ void BmpBtPoint(Call& call) {
 void SetButtonGrp(Call& call) {
   int32_t a[2] = {};
   call.Ints(1, 1, a);
-  BitmapButton* button = NamedButton(call.Args());
+  BitmapButton* button = NamedButton(call);
   if (!button || a[1] < 1 || a[1] > kButtonIconCount) return;
   const QImage icon = ButtonIcon(a[1]);
   if (!icon.isNull()) QPainter(&button->Image()).drawImage(0, 0, icon);

@@ -186,12 +186,12 @@ void ClearList(Call& call) {
 
 // Both names are looked up (error 24) before either kind is tested (error 26); the destination is
 // exactly a single-line edit box.
-bool SourceAndEdit(std::string_view args, KindFamily sourceFamily, ControlRecord*& source, ControlRecord*& edit) {
-  source = FindControlRecord(TextArg(args, 0));
-  edit = FindControlRecord(TextArg(args, 1));
+bool SourceAndEdit(Call& call, KindFamily sourceFamily, ControlRecord*& source, ControlRecord*& edit) {
+  source = FindControlRecord(call.Text(0));
+  edit = FindControlRecord(call.Text(1));
   if (!source || !edit) return false;
   if (!InFamily(source->kind, sourceFamily) || edit->kind != kSingleLineEdit) {
-    SetError(kErrControlKind, KindDetail(InFamily(source->kind, sourceFamily) ? *edit : *source));
+    call.Fail(kErrControlKind, KindDetail(InFamily(source->kind, sourceFamily) ? *edit : *source));
     return false;
   }
   return !ErrorPending();
@@ -199,7 +199,7 @@ bool SourceAndEdit(std::string_view args, KindFamily sourceFamily, ControlRecord
 
 void GetListText(Call& call) {
   ControlRecord *source = nullptr, *edit = nullptr;
-  if (!SourceAndEdit(call.Args(), KindFamily::kComboOrList, source, edit)) return;
+  if (!SourceAndEdit(call, KindFamily::kComboOrList, source, edit)) return;
   const int selected = SelectedIndex(*source);
   if (selected < 0) return;
   QString text;
@@ -211,7 +211,7 @@ void GetListText(Call& call) {
 // The text of the edit field, or of the selected item for a list-only combo box.
 void GetComboText(Call& call) {
   ControlRecord *source = nullptr, *edit = nullptr;
-  if (!SourceAndEdit(call.Args(), KindFamily::kCombo, source, edit)) return;
+  if (!SourceAndEdit(call, KindFamily::kCombo, source, edit)) return;
   if (auto* combo = qobject_cast<QComboBox*>(source->widget.data())) {
     InsertIntoEdit(*edit, CutText(FromQString(combo->currentText()), kResolvedTextLimit));
   }

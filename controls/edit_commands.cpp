@@ -21,32 +21,32 @@ namespace {
 inline constexpr size_t kEditDataTextLimit = 511;  // GetEditData reads this much of the text
 
 // The edit box named by argument 0, when no error is pending.
-ControlRecord* EditBox(std::string_view args) {
-  ControlRecord* record = FindInFamily(TextArg(args, 0), KindFamily::kEdit);
+ControlRecord* EditBox(Call& call) {
+  ControlRecord* record = FindInFamily(call.Text(0), KindFamily::kEdit);
   return record && !ErrorPending() ? record : nullptr;
 }
 
 void SetEditText(Call& call) {
   const std::string text = ResolvedTextArgument(call, 1);
-  if (ControlRecord* record = EditBox(call.Args())) InsertIntoEdit(*record, text);
+  if (ControlRecord* record = EditBox(call)) InsertIntoEdit(*record, text);
 }
 
 // The one byte code modulo 256. A code whose low byte is 0 inserts nothing, which still replaces a
 // selection.
 void SetEditCode(Call& call) {
   const char byte = static_cast<char>(call.Int(1) & 0xFF);
-  if (ControlRecord* record = EditBox(call.Args())) InsertIntoEdit(*record, std::string_view(&byte, byte != 0 ? 1 : 0));
+  if (ControlRecord* record = EditBox(call)) InsertIntoEdit(*record, std::string_view(&byte, byte != 0 ? 1 : 0));
 }
 
 void SetEditCodeRet(Call& call) {
-  if (ControlRecord* record = EditBox(call.Args())) InsertIntoEdit(*record, "\r\n");
+  if (ControlRecord* record = EditBox(call)) InsertIntoEdit(*record, "\r\n");
 }
 
 // The number text is not cut to a field: every digit asked for is written.
 void SetEditData(Call& call) {
   const double value = call.Real(1);
   const int32_t decimals = call.Int(2);
-  if (ControlRecord* record = EditBox(call.Args())) InsertIntoEdit(*record, NumberText(value, decimals));
+  if (ControlRecord* record = EditBox(call)) InsertIntoEdit(*record, NumberText(value, decimals));
 }
 
 // Lower-case digits, no prefix; a negative value as the eight digits of its two's complement.
@@ -54,7 +54,7 @@ void SetEditData16(Call& call) {
   const uint32_t value = static_cast<uint32_t>(call.Int(1));
   char text[16];
   const int length = std::snprintf(text, sizeof text, "%x", value);
-  if (ControlRecord* record = EditBox(call.Args())) InsertIntoEdit(*record, std::string_view(text, length));
+  if (ControlRecord* record = EditBox(call)) InsertIntoEdit(*record, std::string_view(text, length));
 }
 
 bool IsDigit(std::string_view text, size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; }
@@ -97,13 +97,13 @@ void GetEditData(Call& call) {
 
 // Lengths and positions count the whole text, however long; none wraps at 16 bits.
 void GetEditLength(Call& call) {
-  if (ControlRecord* record = EditBox(call.Args())) call.Result(static_cast<double>(EditBytes(*record).size()));
+  if (ControlRecord* record = EditBox(call)) call.Result(static_cast<double>(EditBytes(*record).size()));
 }
 
 // Bytes 128 to 255 read as -128 to -1.
 void GetEditCode(Call& call) {
   const int32_t position = call.Int(1);
-  ControlRecord* record = EditBox(call.Args());
+  ControlRecord* record = EditBox(call);
   if (!record) return;
   const std::string text = EditBytes(*record);
   if (position < 0 || static_cast<size_t>(position) >= text.size()) {
@@ -144,7 +144,7 @@ void GetEditText(Call& call) {
 void CompEditText(Call& call) {
   const int32_t position = call.Int(1);
   const std::string wanted = ResolvedTextArgument(call, 2);
-  ControlRecord* record = EditBox(call.Args());
+  ControlRecord* record = EditBox(call);
   if (!record) return;
   const std::string text = EditBytes(*record);
   if (position < 0 || static_cast<size_t>(position) >= text.size() || wanted.empty()) return;
@@ -156,7 +156,7 @@ void CompEditText(Call& call) {
 void SearchEditText(Call& call) {
   const int32_t start = call.Int(1);
   const std::string wanted = ResolvedTextArgument(call, 2);
-  ControlRecord* record = EditBox(call.Args());
+  ControlRecord* record = EditBox(call);
   if (!record) return;
   call.Result(-1);
   const std::string text = EditBytes(*record);
@@ -177,7 +177,7 @@ void SearchEditText(Call& call) {
 void SetEditCursol(Call& call) {
   int32_t values[3] = {};
   call.Ints(1, 2, values);
-  ControlRecord* record = EditBox(call.Args());
+  ControlRecord* record = EditBox(call);
   if (!record) return;
   const int64_t length = static_cast<int64_t>(EditBytes(*record).size());
   const auto position = [length](int32_t value) { return std::min<int64_t>(static_cast<uint32_t>(value), length); };
@@ -192,20 +192,20 @@ void SetEditCursol(Call& call) {
 }
 
 void GetEditCursolStart(Call& call) {
-  if (ControlRecord* record = EditBox(call.Args())) call.Result(static_cast<double>(EditSelection(*record).start));
+  if (ControlRecord* record = EditBox(call)) call.Result(static_cast<double>(EditSelection(*record).start));
 }
 
 void GetEditCursolEnd(Call& call) {
-  if (ControlRecord* record = EditBox(call.Args())) call.Result(static_cast<double>(EditSelection(*record).end));
+  if (ControlRecord* record = EditBox(call)) call.Result(static_cast<double>(EditSelection(*record).end));
 }
 
 // Any change counts, by the user or by program, until SetEditNoChange; undoing one does not clear it.
 void GetEditChange(Call& call) {
-  if (ControlRecord* record = EditBox(call.Args())) call.Result(record->modified ? 1 : 0);
+  if (ControlRecord* record = EditBox(call)) call.Result(record->modified ? 1 : 0);
 }
 
 void SetEditNoChange(Call& call) {
-  if (ControlRecord* record = EditBox(call.Args())) record->modified = false;
+  if (ControlRecord* record = EditBox(call)) record->modified = false;
 }
 
 // The clipboard operations in the order they run; a control that is no edit box takes nothing and

@@ -21,12 +21,12 @@ namespace rokuro {
 namespace {
 
 // The open file is tested before the name is looked up.
-ControlRecord* EditBoxWithOpenFile(std::string_view args) {
+ControlRecord* EditBoxWithOpenFile(Call& call) {
   if (!ByteFileIsOpen()) {
-    SetError(kErrNoOpenFile);
+    call.Fail(kErrNoOpenFile);
     return nullptr;
   }
-  ControlRecord* record = FindInFamily(TextArg(args, 0), KindFamily::kEdit);
+  ControlRecord* record = FindInFamily(call.Text(0), KindFamily::kEdit);
   return record && !ErrorPending() ? record : nullptr;
 }
 
@@ -75,7 +75,7 @@ std::optional<std::string> TextOfOpenFile(bool multiLine) {
 // of the file. A text longer than the box takes is refused with error 15, and the box stays as it
 // was. A file open for writing cannot be read: the box and the file position stay as they were.
 void ReadFileToEdit(Call& call) {
-  ControlRecord* record = EditBoxWithOpenFile(call.Args());
+  ControlRecord* record = EditBoxWithOpenFile(call);
   if (!record || OpenByteFileMode() != ByteFileMode::kRead) return;
   const std::optional<std::string> text = TextOfOpenFile(record->kind == kMultiLineEdit);
   ByteFileLength();  // to the end
@@ -89,7 +89,7 @@ void ReadFileToEdit(Call& call) {
 // The whole text, without a NUL, at the file's current position. A file open for reading takes
 // nothing, and that is no error; neither is a failed write, which the user is told of.
 void WriteFileFromEdit(Call& call) {
-  ControlRecord* record = EditBoxWithOpenFile(call.Args());
+  ControlRecord* record = EditBoxWithOpenFile(call);
   if (!record) return;
   const std::string bytes = EditBytes(*record);
   if (!bytes.empty()) WriteByteFileAtCurrent({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});

@@ -14,15 +14,15 @@ namespace rokuro {
 
 // Paths are taken up to the 259 bytes of the current file name; this platform opens longer ones,
 // but a cut name would make FILE_NAME stand for another file.
-bool OpenAndRecord(const std::string& path, ByteFileMode mode) {
+bool OpenAndRecord(Call& call, const std::string& path, ByteFileMode mode) {
   if (!SetCurrentFileName(path)) {
-    SetError(kErrTooLong);
+    call.Fail(kErrTooLong);
     return false;
   }
   // A bare name is taken from the current folder only: no search through other folders, which
   // could open a file the script never meant.
   if (!OpenByteFile(path, mode)) {
-    SetError(kErrFileOpen, "\"" + path + "\"");
+    call.Fail(kErrFileOpen, "\"" + path + "\"");
     return false;
   }
   return true;
@@ -36,7 +36,7 @@ void OpenFile(Call& call) {
     call.Fail(kErrFileBusy);
     return;
   }
-  OpenAndRecord(call.ResolvedText(0), mode);
+  OpenAndRecord(call, call.ResolvedText(0), mode);
 }
 
 // A negative offset reads nothing and gives -1, like an offset past the end.

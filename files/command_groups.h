@@ -17,6 +17,6 @@ std::span<const CommandRow> FileDialogCommands();  // OpenFileReadDlg ... FileNa
 // Makes the path the current file name and opens it in the mode; the name changes also when the
 // file does not open (error 15). A path longer than the current file name can hold is refused
 // (error 8) before anything happens. True when the file is open.
-bool OpenAndRecord(const std::string& path, ByteFileMode mode);
+bool OpenAndRecord(Call& call, const std::string& path, ByteFileMode mode);
 
 }  // namespace rokuro

@@ -50,7 +50,7 @@ void OpenFileDialog(Call& call) {
     SetOutcome(call, 0);
     return;
   }
-  if (OpenAndRecord(*chosen, mode)) SetOutcome(call, 1);
+  if (OpenAndRecord(call, *chosen, mode)) SetOutcome(call, 1);
 }
 
 template <FileDialogKind kind>

@@ -39,24 +39,24 @@ void SetOutcome(Call& call, double outcome) {
 
 // The byte file being open stops every command here before anything else; a dialog command's value
 // and ANSWER are left as they were.
-bool RefusedWhileFileOpen() {
+bool RefusedWhileFileOpen(Call& call) {
   if (!ByteFileIsOpen()) return false;
-  SetError(kErrFileBusy);
+  call.Fail(kErrFileBusy);
   return true;
 }
 
 // A name longer than the current file name can hold is refused (error 8) before anything happens:
 // it could not become FILE_NAME, and a cut one would stand for another file.
-bool FitsFileName(const std::string& path) {
+bool FitsFileName(Call& call, const std::string& path) {
   if (path.size() <= kCurrentFileNameLimit) return true;
-  SetError(kErrTooLong);
+  call.Fail(kErrTooLong);
   return false;
 }
 
 // The file-name argument after text resolution, when it fits.
 std::optional<std::string> FileNameArg(Call& call, int n) {
   std::string path = call.ResolvedText(n);
-  if (!FitsFileName(path)) return std::nullopt;
+  if (!FitsFileName(call, path)) return std::nullopt;
   return path;
 }
 
@@ -70,15 +70,15 @@ std::optional<std::string> AskBmpFileName(Window* window, FileDialogKind kind, s
 
 // Reads the file into the current BMP slot and draws it at `at`; the path becomes the current file
 // name. A file that cannot be read is error 15, and the slot keeps its bitmap.
-bool LoadAndDraw(Window* window, const std::string& path, const int32_t (&at)[2]) {
+bool LoadAndDraw(Call& call, const std::string& path, const int32_t (&at)[2]) {
   std::optional<BmpImage> image = ReadBmpFile(path);
   if (!image) {
-    SetError(kErrFileOpen, "\"" + path + "\"");
+    call.Fail(kErrFileOpen, "\"" + path + "\"");
     return false;
   }
   pictureFiles.currentBmp = std::move(*image);
   SetCurrentFileName(path);
-  SurfaceChanged(window, DrawBmp(window, pictureFiles.currentBmp, at[0], at[1]));
+  SurfaceChanged(call.window, DrawBmp(call.window, pictureFiles.currentBmp, at[0], at[1]));
   return true;
 }
 
@@ -91,17 +91,17 @@ bool WriteBlock(Window* window, const int32_t (&block)[4], const std::string& pa
 
 // LoadBMP(x, y, file)
 void LoadBMP(Call& call) {
-  if (RefusedWhileFileOpen()) return;
+  if (RefusedWhileFileOpen(call)) return;
   int32_t at[2];
   call.Ints(0, 1, at);
   if (ErrorPending()) return;
   const std::optional<std::string> path = FileNameArg(call, 2);
-  if (path) LoadAndDraw(call.window, *path, at);
+  if (path) LoadAndDraw(call, *path, at);
 }
 
 // LoadBMPDlg(x, y): 1 read and drawn, 0 cancelled, -1 failed.
 void LoadBMPDlg(Call& call) {
-  if (RefusedWhileFileOpen()) return;
+  if (RefusedWhileFileOpen(call)) return;
   int32_t at[2];
   call.Ints(0, 1, at);
   if (ErrorPending()) return;
@@ -109,12 +109,12 @@ void LoadBMPDlg(Call& call) {
   const std::optional<std::string> chosen = AskBmpFileName(call.window, FileDialogKind::kOpen, kLoadTitle);
   if (!chosen) return;
   SetOutcome(call, -1);
-  if (FitsFileName(*chosen) && LoadAndDraw(call.window, *chosen, at)) SetOutcome(call, 1);
+  if (FitsFileName(call, *chosen) && LoadAndDraw(call, *chosen, at)) SetOutcome(call, 1);
 }
 
 // SaveBMP(x, y, w, h, file): the name becomes the current file name even when the write fails.
 void SaveBMP(Call& call) {
-  if (RefusedWhileFileOpen()) return;
+  if (RefusedWhileFileOpen(call)) return;
   int32_t block[4];
   call.Ints(0, 3, block);
   if (ErrorPending()) return;
@@ -126,7 +126,7 @@ void SaveBMP(Call& call) {
 
 // SaveBMPDlg(x, y, w, h): 1 written, 0 cancelled, -1 failed (the current file name then stays).
 void SaveBMPDlg(Call& call) {
-  if (RefusedWhileFileOpen()) return;
+  if (RefusedWhileFileOpen(call)) return;
   int32_t block[4];
   call.Ints(0, 3, block);
   if (ErrorPending()) return;
@@ -136,7 +136,7 @@ void SaveBMPDlg(Call& call) {
   SetOutcome(call, -1);
   // ".bmp" goes on only when the path holds no point at all, in the folder names as well.
   if (chosen->find('.') == std::string::npos) *chosen += ".bmp";
-  if (!FitsFileName(*chosen)) return;
+  if (!FitsFileName(call, *chosen)) return;
   if (!WriteBlock(call.window, block, *chosen)) {
     call.Fail(kErrFileOpen);
     return;
@@ -148,7 +148,7 @@ void SaveBMPDlg(Call& call) {
 // LoadGrpFile(x, y, file): the picture at its natural size, clipped to the window's client area.
 void LoadGrpFile(Call& call) {
   Window* const window = call.window;
-  if (RefusedWhileFileOpen()) return;
+  if (RefusedWhileFileOpen(call)) return;
   int32_t at[2];
   call.Ints(0, 1, at);
   if (ErrorPending()) return;

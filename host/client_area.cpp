@@ -75,9 +75,23 @@ void ClientArea::paintEvent(QPaintEvent* event) {
   }
 }
 
+// Showing the window hands the area its size before the area counts as visible; a resize asked for
+// then (SetWinSize in that first SIZE) would only be noted as pending and dropped with the one being
+// delivered. So the window hears of a size it got while hidden once the area is shown, when a resize
+// reaches the area at once.
 void ClientArea::resizeEvent(QResizeEvent* event) {
   ResizeScreen(window_, event->size());
+  if (!isVisible()) {
+    resizedWhileHidden_ = true;
+    return;
+  }
   if (events_) events_->Resized(event->size());
+}
+
+void ClientArea::showEvent(QShowEvent*) {
+  if (!resizedWhileHidden_) return;
+  resizedWhileHidden_ = false;
+  if (events_) events_->Resized(size());
 }
 
 // Without a mouse capture, movement outside the client area is not the window's.

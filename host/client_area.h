@@ -34,6 +34,7 @@ class ClientArea : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -50,6 +51,7 @@ class ClientArea : public QWidget {
 
   Window* window_;
   ClientEvents* events_;
+  bool resizedWhileHidden_ = false;
 };
 
 // Repaint requests gather until the event loop is free again, as the window system's paint messages

@@ -82,10 +82,10 @@ void MenuCommand(Call& call) {
   host.menus[host.menuCount++] = {CutText(call.Text(0), kMenuTextLimit), false};
 }
 
-void AddMenuItem(std::string_view text, std::string_view section) {
+void AddMenuItem(Call& call, std::string_view text, std::string_view section) {
   if (host.menuCount == 0 || host.nextItemId >= kMaxMenuItems) {
-    SetError(kErrRange, host.menuCount == 0 ? std::string("an item before any Menu")
-                                            : "a menu bar takes " + std::to_string(kMaxMenuItems - 1) + " items");
+    call.Fail(kErrRange, host.menuCount == 0 ? std::string("an item before any Menu")
+                                             : "a menu bar takes " + std::to_string(kMaxMenuItems - 1) + " items");
     return;
   }
   host.menus[host.menuCount - 1].hasPopup = true;
@@ -93,9 +93,9 @@ void AddMenuItem(std::string_view text, std::string_view section) {
                                    host.menuCount - 1};
 }
 
-void PopupMenu(Call& call) { AddMenuItem(call.Text(0), call.Text(0)); }
+void PopupMenu(Call& call) { AddMenuItem(call, call.Text(0), call.Text(0)); }
 
-void PopupMenuEX(Call& call) { AddMenuItem(call.Text(0), call.Text(1)); }
+void PopupMenuEX(Call& call) { AddMenuItem(call, call.Text(0), call.Text(1)); }
 
 const CommandRow kHostCreateCommands[] = {
     {"Data", Data, kCreate, {3, 3}, "Vnn"},

@@ -62,7 +62,19 @@ void ScriptWindow::Resized(QSize) {
   });
 }
 
+// Showing the window hands the frame its position before the frame counts as visible; a move asked
+// for then (SetWinPos in that first MOVE) would only be noted as pending and dropped with the one
+// being delivered. So MOVE runs for such a position once the frame is shown, as the client area
+// does with SIZE.
 void ScriptWindow::moveEvent(QMoveEvent*) {
+  if (!isVisible()) {
+    movedWhileHidden_ = true;
+    return;
+  }
+  Moved();
+}
+
+void ScriptWindow::Moved() {
   waitingMove_.Handle(this, [this] {
     NoteClientPosition(client_->mapToGlobal(QPoint(0, 0)));
     Run(events::kMove);
@@ -74,6 +86,10 @@ void ScriptWindow::resizeEvent(QResizeEvent*) {
 }
 
 void ScriptWindow::showEvent(QShowEvent*) {
+  if (movedWhileHidden_) {
+    movedWhileHidden_ = false;
+    Moved();
+  }
   if (shownOnce_) return;
   shownOnce_ = true;
   client_->setFocus();

@@ -69,9 +69,13 @@ class ScriptWindow : public QWidget, public ClientEvents {
   ClientArea* const client_;
 
  private:
+  // Runs MOVE for the frame's position, now or once the stack of runs allows.
+  void Moved();
+
   SectionTimer timer_;
   PendingRepaint repaint_;
   WaitingEvent waitingSize_, waitingMove_;
+  bool movedWhileHidden_ = false;
   bool shownOnce_ = false;
   bool freeAsked_ = false;
 };

@@ -13,9 +13,9 @@ namespace rokuro {
 namespace {
 
 // Slot n, or error 16 when the table has no such slot.
-SoundSlot* SlotNumbered(int32_t n) {
+SoundSlot* SlotNumbered(Call& call, int32_t n) {
   if (n < 0 || n >= kSoundSlotCount) {
-    SetError(kErrRange, "slot " + std::to_string(n) + " is not 0 to " + std::to_string(kSoundSlotCount - 1));
+    call.Fail(kErrRange, "slot " + std::to_string(n) + " is not 0 to " + std::to_string(kSoundSlotCount - 1));
     return nullptr;
   }
   return &sound.slot[n];
@@ -25,7 +25,7 @@ SoundSlot* SlotNumbered(int32_t n) {
 SoundSlot* OpenSlotArg(Call& call, int32_t& n) {
   call.Ints(0, 0, &n);
   if (ErrorPending()) return nullptr;
-  SoundSlot* slot = SlotNumbered(n);
+  SoundSlot* slot = SlotNumbered(call, n);
   if (slot && slot->state == kSlotFree) {
     call.Fail(kErrSlotEmpty, "slot " + std::to_string(n));
     return nullptr;
@@ -38,7 +38,7 @@ void OpenSlot(Call& call, SoundKind kind, ErrorNumber refused) {
   call.Ints(0, 0, &n);
   if (ErrorPending()) return;
   const std::string path = call.ResolvedText(1);
-  SoundSlot* slot = SlotNumbered(n);
+  SoundSlot* slot = SlotNumbered(call, n);
   if (!slot) return;
   if (slot->state != kSlotFree) {
     call.Fail(kErrSlotInUse, "slot " + std::to_string(n));
@@ -72,7 +72,7 @@ void PlaySound(Call& call) {
   call.Ints(0, 1, values);
   if (ErrorPending()) return;
   const int32_t n = values[0], mode = values[1];
-  SoundSlot* slot = SlotNumbered(n);
+  SoundSlot* slot = SlotNumbered(call, n);
   if (!slot) return;
   if (slot->state == kSlotFree) {
     call.Fail(kErrSlotEmpty, "slot " + std::to_string(n));

@@ -23,17 +23,17 @@ std::string ResolvedName(Call& call) {
 }
 
 // The buffer of that name, or error 56.
-WaveBuffer* NamedBuffer(std::string_view name) {
+WaveBuffer* NamedBuffer(Call& call, std::string_view name) {
   WaveBuffer* buffer = FindWaveBuffer(name);
-  if (!buffer) SetError(kErrNoWaveBuffer, "\"" + std::string(name) + "\"");
+  if (!buffer) call.Fail(kErrNoWaveBuffer, "\"" + std::string(name) + "\"");
   return buffer;
 }
 
 // Sample `index` of the buffer, or error 57 when the index is at or beyond its data size.
-uint8_t* Sample(WaveBuffer& buffer, int32_t index) {
+uint8_t* Sample(Call& call, WaveBuffer& buffer, int32_t index) {
   if (static_cast<size_t>(index) + kWaveHeaderSize >= buffer.image.size()) {
-    SetError(kErrWavePosition, "sample " + std::to_string(index) + " of \"" + buffer.name + "\", which has " +
-                                   std::to_string(buffer.image.size() - kWaveHeaderSize));
+    call.Fail(kErrWavePosition, "sample " + std::to_string(index) + " of \"" + buffer.name + "\", which has " +
+                                    std::to_string(buffer.image.size() - kWaveHeaderSize));
     return nullptr;
   }
   return &buffer.image[kWaveHeaderSize + static_cast<size_t>(index)];
@@ -97,9 +97,9 @@ void SetWaveBuf(Call& call) {
                                   : "value " + std::to_string(value) + " is not -128 to 127");
     return;
   }
-  WaveBuffer* buffer = NamedBuffer(name);
+  WaveBuffer* buffer = NamedBuffer(call, name);
   if (!buffer) return;
-  if (uint8_t* sample = Sample(*buffer, index)) *sample = static_cast<uint8_t>(value & 0xFF);
+  if (uint8_t* sample = Sample(call, *buffer, index)) *sample = static_cast<uint8_t>(value & 0xFF);
 }
 
 // The sample as a signed number: a stored 200 reads as -56.
@@ -113,9 +113,9 @@ void GetWaveBuf(Call& call) {
     call.Fail(kErrRange, "sample " + std::to_string(index) + " is below 0");
     return;
   }
-  WaveBuffer* buffer = NamedBuffer(name);
+  WaveBuffer* buffer = NamedBuffer(call, name);
   if (!buffer) return;
-  if (const uint8_t* sample = Sample(*buffer, index)) call.Result(static_cast<int8_t>(*sample));
+  if (const uint8_t* sample = Sample(call, *buffer, index)) call.Result(static_cast<int8_t>(*sample));
 }
 
 // The whole image at the open file's current position; the file stays open. A write that fails sets
@@ -126,7 +126,7 @@ void SaveWaveBuf(Call& call) {
     call.Fail(kErrNoOpenFile);
     return;
   }
-  if (const WaveBuffer* buffer = NamedBuffer(name)) WriteByteFileAtCurrent(std::span(buffer->image));
+  if (const WaveBuffer* buffer = NamedBuffer(call, name)) WriteByteFileAtCurrent(std::span(buffer->image));
 }
 
 }  // namespace rokuro

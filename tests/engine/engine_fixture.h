@@ -10,7 +10,6 @@
 #include "engine/engine_commands.h"
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"
-#include "engine/failure_line.h"
 #include "engine/executor.h"
 #include "engine/variable_store.h"
 
@@ -43,9 +42,7 @@ class RecordingHost : public HostInterface {
   }
   void StatementFailed(uint8_t number, std::string_view section, std::string_view statement, int32_t) override {
     events.push_back("failed:" + std::to_string(number) + ":" + std::string(section) + ":" + std::string(statement));
-    failureLines.push_back(FailureLine(number, section, statement, engine.errorDetail));
   }
-  std::vector<std::string> failureLines;  // the failure line of each failing statement
 };
 
 // The commands every engine test can use besides the engine's own: `Rec(...)` records its argument

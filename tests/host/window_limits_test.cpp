@@ -24,14 +24,15 @@ class WindowLimitsTest : public RuntimeTest {
   }
 };
 
-// Each SIZE resizes the window again, so each SetWinSize runs SIZE inside the SIZE that called it;
-// `deepest` counts how many SIZE runs were on the stack at once. 1000 runs are far more than the
-// stack would hold nested (the end-to-end test runs 3000 on a real X server).
+// Each SIZE resizes the window again, so each SetWinSize runs SIZE inside the SIZE that called it,
+// from the first SIZE, the one that showing the window runs, on; `deepest` counts how many SIZE runs
+// were on the stack at once. 1000 runs are far more than the stack would hold nested (the end-to-end
+// test runs 3000 on a real X server).
 TEST_F(WindowLimitsTest, SizeSectionThatResizesItsWindowRunsToItsEnd) {
   ASSERT_TRUE(Start(
-      "CREATE{n=0;d=0;deepest=0;SetTimer(1);}"
+      "CREATE{n=0;d=0;deepest=0;}"
       "SIZE{n=n+1;d=d+1;if(d>deepest){deepest=d;}if(n<1000){SetWinSize(100+n%700,100+n%500);}d=d-1;}"
-      "TIMER{SetWinSize(50+n%300,50);}PAINT{FullPaint(n%15);}"));
+      "PAINT{FullPaint(n%15);}"));
   EXPECT_TRUE(SettleUntil([] { return Var("n") >= 1000; }));
   EXPECT_TRUE(WindowOpen());
   EXPECT_TRUE(boxes.empty());
@@ -40,11 +41,10 @@ TEST_F(WindowLimitsTest, SizeSectionThatResizesItsWindowRunsToItsEnd) {
   EXPECT_EQ(Var("d"), 0);
 }
 
-// A run started from a section: the MOVE of the window's first showing comes before it is visible.
+// From the first MOVE, the one that showing the window runs, on.
 TEST_F(WindowLimitsTest, MoveSectionThatMovesItsWindowRunsToItsEnd) {
   ASSERT_TRUE(Start("CREATE{k=0;d=0;deepest=0;}"
                     "MOVE{k=k+1;d=d+1;if(d>deepest){deepest=d;}if(k<500){SetWinPos(k%300,k%200,0);}d=d-1;}"));
-  RunSection(host.main.get(), "MOVE");
   EXPECT_TRUE(SettleUntil([] { return Var("k") >= 500; }));
   EXPECT_TRUE(WindowOpen());
   EXPECT_TRUE(boxes.empty());
@@ -53,13 +53,12 @@ TEST_F(WindowLimitsTest, MoveSectionThatMovesItsWindowRunsToItsEnd) {
   EXPECT_LE(Var("deepest"), kEventNestingLimit);
 }
 
-// The dialog box's SIZE runs the same way.
+// The dialog box's SIZE runs the same way, from its first on.
 TEST_F(WindowLimitsTest, DialogSizeSectionThatResizesItsDialogRunsToItsEnd) {
   ASSERT_TRUE(Start("CREATE{m=0;}Open{DlgBox(\"D\");}DSIZE{m=m+1;if(m<400){SetWinSize(100+m%200,100);}}"));
   RunSection(host.main.get(), "Open");
   Settle();
   ASSERT_NE(dialog.window, nullptr);
-  RunDialogSection(dialog.window, "D", "SIZE");
   EXPECT_TRUE(SettleUntil([] { return Var("m") >= 400; }));
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(dialog.window->client->size(), QSize(100 + 399 % 200, 100));

@@ -14,11 +14,13 @@ import sys
 QUIT_AFTER_MS = "500"  # a failing run's error box is answered after this long
 HANG_LIMIT_S = 60
 
-EXPECT = re.compile(r"//\s*expect\b\s*(.*)$")
+EXPECT = re.compile(r"//\s*expect\b\s*(.*?)\s*(?=//\s*expect\b|$)")
 RUN = re.compile(r"//\s*run:\s*(.*)$")
 DISAGREES = re.compile(r"//\s*disagrees:\s*(.*)$")
 ERROR = re.compile(r"error\s+(\d+)(?:\s+in\s+(\S+))?(?:\s+at\s+(\d+):(\d+))?\s*$")
+FINDING = re.compile(r"^(error|warning):\s*(.*)$")
 FAILURE = re.compile(r"^error (\d+) in ([^:]*): (.*)$")
+REPORTED = re.compile(r"^.*:(\d+):(\d+): (error|warning): (.*)$")
 AT = re.compile(r"^\s+at .*:(\d+):(\d+)$")
 SANITIZER = re.compile(r"Sanitizer|runtime error|Segmentation")
 
@@ -29,6 +31,7 @@ class Expectations:
         self.unassigned = []  # (line, name)
         self.error = None     # (line, number, section or None, (line, column) or None)
         self.stderr = []      # (line, text)
+        self.findings = []    # (line, "error" or "warning", text): what the check reports
         self.arguments = []
         self.disagreement = None  # (line, what the run-time does instead), for a known disagreement
         self.problems = []    # expectations the runner cannot read
@@ -47,30 +50,35 @@ def read_expectations(path):
         if disagrees:
             found.disagreement = (number, disagrees.group(1).strip())
             continue
-        expect = EXPECT.search(line)
-        if not expect:
-            continue
-        words = expect.group(1).strip()
-        if words.startswith(":"):
-            for item in words[1:].split():
-                name, equals, value = item.rpartition("=")
-                if not equals or not name or not value:
-                    found.problems.append((number, f"'{item}' is no name=value"))
-                else:
-                    found.values.append((number, name, value))
-        elif words.startswith("unassigned:"):
-            found.unassigned += [(number, name) for name in words[len("unassigned:"):].split()]
-        elif words.startswith("stderr:"):
-            found.stderr.append((number, words[len("stderr:"):].strip()))
-        elif ERROR.fullmatch(words):
-            match = ERROR.fullmatch(words)
-            if found.error:
-                found.problems.append((number, "a run stops at its first error: one 'expect error' a file"))
-            place = (int(match.group(3)), int(match.group(4))) if match.group(3) else None
-            found.error = (number, int(match.group(1)), match.group(2), place)
-        else:
-            found.problems.append((number, f"unknown expectation '{words}'"))
+        for expect in EXPECT.finditer(line):
+            read_expectation(found, number, expect.group(1).strip())
     return found
+
+
+def read_expectation(found, number, words):
+    """One `// expect` comment's words, on line `number`, added to `found`."""
+    finding = FINDING.match(words[len("check "):]) if words.startswith("check ") else None
+    if finding:
+        found.findings.append((number, finding.group(1), finding.group(2)))
+    elif words.startswith(":"):
+        for item in words[1:].split():
+            name, equals, value = item.rpartition("=")
+            if not equals or not name or not value:
+                found.problems.append((number, f"'{item}' is no name=value"))
+            else:
+                found.values.append((number, name, value))
+    elif words.startswith("unassigned:"):
+        found.unassigned += [(number, name) for name in words[len("unassigned:"):].split()]
+    elif words.startswith("stderr:"):
+        found.stderr.append((number, words[len("stderr:"):].strip()))
+    elif ERROR.fullmatch(words):
+        match = ERROR.fullmatch(words)
+        if found.error:
+            found.problems.append((number, "a run stops at its first error: one 'expect error' a file"))
+        place = (int(match.group(3)), int(match.group(4))) if match.group(3) else None
+        found.error = (number, int(match.group(1)), match.group(2), place)
+    else:
+        found.problems.append((number, f"unknown expectation '{words}'"))
 
 
 def normal(value):
@@ -103,11 +111,36 @@ def failures_of(stderr):
     return found
 
 
+def compare_findings(name, expected, stderr):
+    """What the check reported against what the file expects: each expected finding on its line and
+    holding its text, and no finding that the file does not expect."""
+    reported = [(int(m.group(1)), m.group(3), m.group(4)) for m in map(REPORTED.match, stderr.splitlines()) if m]
+    broken = []
+    for line, kind, text in expected.findings:
+        found = next((r for r in reported if r[0] == line and r[1] == kind and text in r[2]), None)
+        if found:
+            reported.remove(found)
+        else:
+            broken.append(f"{name}:{line}: expected the check's {kind} '{text}' here")
+    broken += [f"{name}:{line}: the check reports an unexpected {kind}: {text}" for line, kind, text in reported]
+    return broken
+
+
 def compare(path, expected, status, stdout, stderr):
     name = os.path.basename(path)
     broken = [f"{name}:{line}: {problem}" for line, problem in expected.problems]
     if SANITIZER.search(stderr):
         broken.append(f"{name}: a crash or sanitizer report on standard error")
+    broken += compare_findings(name, expected, stderr)
+    if any(kind == "error" for _, kind, _ in expected.findings):
+        # The check refuses the script: nothing runs, and nothing else can be expected of it.
+        if status != 1:
+            broken.append(f"{name}: the run ended with status {status}, not 1 for a script with errors")
+        if any(line.startswith("error=") for line in stdout.splitlines()):
+            broken.append(f"{name}: the script ran, though the check reports errors")
+        if expected.values or expected.unassigned or expected.error:
+            broken.append(f"{name}: a script that the check refuses does not run: expect no values or run-time error")
+        return broken
     # rokuro-script run ends with 0 after a run without an error, 1 after a failed one.
     if status != (0 if expected.error is None else 1):
         broken.append(f"{name}: the run ended with status {status}")
