@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(rokuro::ProgramIcon());
   rokuro::RunOptions options;
   options.sourceLocation = std::move(script->sourceLocation);
-  const bool started = rokuro::StartRuntime(std::move(script->text), std::move(script->commandLine), std::move(options));
+  const bool started =
+      rokuro::StartRuntime(std::move(script->text), std::move(script->commandLine), std::move(options));
   if (started) rokuro::RunEventLoop();
   if (rokuro::ClaimRunEnd()) rokuro::FinishRuntime();
   // An unattended run tells how it went; a person's run ends with 0, as the window system expects.

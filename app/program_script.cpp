@@ -31,7 +31,8 @@ bool IsScriptFileName(std::string_view argument) {
 }  // namespace
 
 std::optional<ProgramScript> ChooseProgramScript(const AttachedScript& attached, int argc, char** argv) {
-  if (attached.state == AttachedScript::State::kFound) return ProgramScript{attached.text, JoinedArguments(0, argc, argv), {}};
+  if (attached.state == AttachedScript::State::kFound)
+    return ProgramScript{attached.text, JoinedArguments(0, argc, argv), {}};
   if (argc > 1 && IsScriptFileName(argv[1])) {
     std::optional<CompactScript> script = ReadScriptToRunOrReport("rokuro", argv[1]);
     if (!script) return std::nullopt;

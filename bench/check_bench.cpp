@@ -64,10 +64,16 @@ void BM_CheckGenerated(benchmark::State& state) {
   size_t findings = 0;
   for (auto _ : state) findings = Check(source, rows).size();
   state.counters["findings"] = static_cast<double>(findings);
-  state.counters["lines/s"] = benchmark::Counter(static_cast<double>(state.range(0) * state.iterations()),
-                                                 benchmark::Counter::kIsRate);
+  state.counters["lines/s"] =
+      benchmark::Counter(static_cast<double>(state.range(0) * state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_CheckGenerated)->Arg(12500)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckGenerated)
+    ->Arg(12500)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rokuro

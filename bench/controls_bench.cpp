@@ -57,7 +57,8 @@ BENCHMARK(BM_SetEditTextPieces)->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond
 
 void BM_QtInsertPieces(benchmark::State& state) {
   std::vector<QString> pieces;
-  for (const std::string& piece : kPieces) pieces.push_back(piece == "\r\n" ? QStringLiteral("\n") : QString::fromStdString(piece));
+  for (const std::string& piece : kPieces)
+    pieces.push_back(piece == "\r\n" ? QStringLiteral("\n") : QString::fromStdString(piece));
   for (auto _ : state) {
     state.PauseTiming();
     QPlainTextEdit box(window.client);

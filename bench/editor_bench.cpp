@@ -15,7 +15,6 @@
 #include "host/runtime.h"
 #include "offscreen_main.h"
 
-
 namespace rokuro {
 namespace {
 
@@ -46,7 +45,8 @@ void BM_DragOneMouseMove(benchmark::State& state) {
     MainFrame()->MouseMoved(QPoint(120 + (step & 15), 300 + (step & 7)));
     ++step;
   }
-  if (engine.errorNumber != 0) state.SkipWithError(("the editor failed with error " + std::to_string(engine.errorNumber)).c_str());
+  if (engine.errorNumber != 0)
+    state.SkipWithError(("the editor failed with error " + std::to_string(engine.errorNumber)).c_str());
   ShutDown();
 }
 BENCHMARK(BM_DragOneMouseMove)->Unit(benchmark::kMicrosecond);

@@ -62,8 +62,8 @@ void BM_MakeChar(benchmark::State& state) {
     RunSection(nullptr, "MakeChar");
   }
   if (engine.errorNumber != 0 || packCalls != 576) state.SkipWithError("MakeChar did not build 576 triangles");
-  state.counters["statements/s"] = benchmark::Counter(static_cast<double>(kStatementsPerRun * state.iterations()),
-                                                      benchmark::Counter::kIsRate);
+  state.counters["statements/s"] =
+      benchmark::Counter(static_cast<double>(kStatementsPerRun * state.iterations()), benchmark::Counter::kIsRate);
   state.counters["triangles"] = packCalls;
 }
 BENCHMARK(BM_MakeChar)->Unit(benchmark::kMicrosecond);
@@ -72,7 +72,8 @@ BENCHMARK(BM_MakeChar)->Unit(benchmark::kMicrosecond);
 void BM_OneAssignment(benchmark::State& state) {
   ResetEngine("A{x=1;}");
   for (auto _ : state) RunSection(nullptr, "A");
-  state.counters["statements/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["statements/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_OneAssignment);
 

@@ -16,7 +16,6 @@
 
 namespace rokuro {
 
-
 namespace {
 
 std::string TempPath() {
@@ -38,7 +37,9 @@ void SetUpCommands() {
   CloseByteFile();
 }
 
-void Run(std::string_view name, std::string_view args) { CallHandler(runCommands.Find(name, kStatement), nullptr, args); }
+void Run(std::string_view name, std::string_view args) {
+  CallHandler(runCommands.Find(name, kStatement), nullptr, args);
+}
 
 // Baseline: the evaluator's cost of calling a value function with one integer argument.
 void BM_EmptyValueFunction(benchmark::State& state) {

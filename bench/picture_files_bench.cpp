@@ -51,7 +51,8 @@ void SetUp() {
 
 void Run(std::string_view name, const std::string& args) {
   CallHandler(runCommands.Find(name, kStatement), &State().window, args);
-  if (engine.errorNumber != 0) std::fprintf(stderr, "%.*s failed: error %d\n", static_cast<int>(name.size()), name.data(), engine.errorNumber);
+  if (engine.errorNumber != 0)
+    std::fprintf(stderr, "%.*s failed: error %d\n", static_cast<int>(name.size()), name.data(), engine.errorNumber);
 }
 
 void BM_QImageLoad(benchmark::State& state) {

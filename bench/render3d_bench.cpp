@@ -114,8 +114,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (!rokuro::BuildEditorMesh()) {
-    std::fprintf(stderr, "the editor's mesh could not be built (error %d, %d triangles)\n",
-                 rokuro::engine.errorNumber, rokuro::packs.pack[0].count);
+    std::fprintf(stderr, "the editor's mesh could not be built (error %d, %d triangles)\n", rokuro::engine.errorNumber,
+                 rokuro::packs.pack[0].count);
     return 1;
   }
   benchmark::Initialize(&argc, argv);

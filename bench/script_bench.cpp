@@ -36,9 +36,8 @@ struct Program {
 
 // The results agree with suite.lua's but where single precision changes the outcome.
 constexpr Program kPrograms[] = {
-    {"Count", 200000, 0},  {"Sieve", 6057, 0},  {"Hanoi", 4095, 0},    {"Mandel", 1248, 8},
-    {"Classify", 18000, 0}, {"Sort", 65555, 0}, {"Matrix", -5890, 0}, {"Wave", 1672.64, 2},
-    {"Plot", 100, 0},       {"Tiles", 8, 0},
+    {"Count", 200000, 0}, {"Sieve", 6057, 0},   {"Hanoi", 4095, 0},   {"Mandel", 1248, 8}, {"Classify", 18000, 0},
+    {"Sort", 65555, 0},   {"Matrix", -5890, 0}, {"Wave", 1672.64, 2}, {"Plot", 100, 0},    {"Tiles", 8, 0},
 };
 
 std::string SuiteScript() {

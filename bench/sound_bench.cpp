@@ -30,7 +30,9 @@ void SetUpCommands() {
   ResetSound();
 }
 
-void Run(std::string_view name, std::string_view args) { CallHandler(runCommands.Find(name, kStatement), nullptr, args); }
+void Run(std::string_view name, std::string_view args) {
+  CallHandler(runCommands.Find(name, kStatement), nullptr, args);
+}
 
 // Baseline: an empty command found and run with an argument string.
 void BM_EmptyCommand(benchmark::State& state) {
@@ -71,7 +73,8 @@ void BM_SetWaveBuf(benchmark::State& state) {
   SetUpCommands();
   CallHandler(createCommands.Find("WaveBuf", kStatement), nullptr, "\"tone\",65535");
   std::vector<std::string> args;
-  for (int i = 0; i < 65535; i += 97) args.push_back("\"tone\"," + std::to_string(i) + "," + std::to_string(i % 256 - 128));
+  for (int i = 0; i < 65535; i += 97)
+    args.push_back("\"tone\"," + std::to_string(i) + "," + std::to_string(i % 256 - 128));
   size_t next = 0;
   for (auto _ : state) {
     Run("SetWaveBuf", args[next]);

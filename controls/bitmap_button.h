@@ -27,12 +27,12 @@ inline constexpr int kTooltipLifetimeMs = 8000;  // after which a tooltip closes
 // What all bitmap buttons share: the hover state, the tooltip, and the two timer periods (tests
 // shorten them).
 struct BitmapButtonState {
-  int hover = 0;               // 1 while the mouse rests on a button that holds it
-  QPoint lastMouse;            // the latest position a button saw, in that button's coordinates
-  QSize mainClientSize;        // the main window's client size, remembered by each button's paint
+  int hover = 0;                    // 1 while the mouse rests on a button that holds it
+  QPoint lastMouse;                 // the latest position a button saw, in that button's coordinates
+  QSize mainClientSize;             // the main window's client size, remembered by each button's paint
   QPointer<ButtonTooltip> tooltip;  // the tooltip last opened
-  int tooltipOwner = -1;       // control index of the button whose caption it shows
-  int tooltipVisible = 0;      // 1 from the tooltip's opening until it is closed
+  int tooltipOwner = -1;            // control index of the button whose caption it shows
+  int tooltipVisible = 0;           // 1 from the tooltip's opening until it is closed
   int hoverDelayMs = kHoverDelayMs;
   int tooltipLifetimeMs = kTooltipLifetimeMs;
 };

@@ -11,26 +11,10 @@ namespace {
 
 // In the order of SetButtonGrp's numbers.
 constexpr const char* kIconFiles[kButtonIconCount] = {
-    "01_new_sheet.txt",
-    "02_open_folder.txt",
-    "03_floppy_disk.txt",
-    "04_scissors.txt",
-    "05_copy.txt",
-    "06_paste.txt",
-    "07_undo.txt",
-    "08_redo.txt",
-    "09_cross.txt",
-    "10_exclamation.txt",
-    "11_printer.txt",
-    "12_print_preview.txt",
-    "13_text_sheet.txt",
-    "14_find.txt",
-    "15_replace.txt",
-    "16_arrow_left.txt",
-    "17_arrow_right.txt",
-    "18_question.txt",
-    "19_context_help.txt",
-    "20_note_and_pen.txt",
+    "01_new_sheet.txt",  "02_open_folder.txt",   "03_floppy_disk.txt", "04_scissors.txt",     "05_copy.txt",
+    "06_paste.txt",      "07_undo.txt",          "08_redo.txt",        "09_cross.txt",        "10_exclamation.txt",
+    "11_printer.txt",    "12_print_preview.txt", "13_text_sheet.txt",  "14_find.txt",         "15_replace.txt",
+    "16_arrow_left.txt", "17_arrow_right.txt",   "18_question.txt",    "19_context_help.txt", "20_note_and_pen.txt",
 };
 
 // "X #rrggbb ..." or "X transparent ...": the colour of legend character X.

@@ -140,7 +140,8 @@ void SetListText(Call& call) {
   const bool sorted = SortedKind(record->kind);
   if (auto* combo = qobject_cast<QComboBox*>(record->widget.data())) AddComboItem(combo, sorted, text);
   if (auto* list = qobject_cast<QListWidget*>(record->widget.data())) {
-    list->insertItem(InsertPosition(sorted, list->count(), text, [list](int i) { return list->item(i)->text(); }), text);
+    list->insertItem(InsertPosition(sorted, list->count(), text, [list](int i) { return list->item(i)->text(); }),
+                     text);
   }
 }
 

@@ -69,7 +69,7 @@ QWidget* MakeList(int32_t kind, int index, QWidget* parent) {
 // Frames and labels are not there for the mouse: a click reaches what lies below them.
 QWidget* MakeGroup(const ControlRecord& record, QWidget* parent) {
   auto* group = new QGroupBox(ToQString(record.caption), parent);
-  group->setAlignment(record.kind == kGroupLeft    ? Qt::AlignLeft
+  group->setAlignment(record.kind == kGroupLeft     ? Qt::AlignLeft
                       : record.kind == kGroupCentre ? Qt::AlignHCenter
                                                     : Qt::AlignRight);
   group->setAttribute(Qt::WA_TransparentForMouseEvents);

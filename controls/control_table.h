@@ -55,7 +55,7 @@ struct ControlRecord {
   std::string name;            // code page 932, at most 31 bytes
   QFont font;
   int32_t fontWidth = 6, fontHeight = 12;
-  bool modified = false;       // edit boxes: the text changed since creation or SetEditNoChange
+  bool modified = false;  // edit boxes: the text changed since creation or SetEditNoChange
 };
 
 struct ControlTable {

@@ -107,7 +107,8 @@ void GetEditCode(Call& call) {
   if (!record) return;
   const std::string text = EditBytes(*record);
   if (position < 0 || static_cast<size_t>(position) >= text.size()) {
-    call.Fail(kErrRange, "position " + std::to_string(position) + " in a text of " + std::to_string(text.size()) + " bytes");
+    call.Fail(kErrRange,
+              "position " + std::to_string(position) + " in a text of " + std::to_string(text.size()) + " bytes");
     return;
   }
   call.Result(static_cast<int8_t>(text[position]));
@@ -162,7 +163,8 @@ void SearchEditText(Call& call) {
   const std::string text = EditBytes(*record);
   if (start < 0 || wanted.empty() || static_cast<size_t>(start) + wanted.size() > text.size()) return;
   const std::string_view bytes = text;
-  for (size_t p = static_cast<size_t>(start); p < bytes.size(); p += IsLeadByte(static_cast<unsigned char>(bytes[p])) ? 2 : 1) {
+  for (size_t p = static_cast<size_t>(start); p < bytes.size();
+       p += IsLeadByte(static_cast<unsigned char>(bytes[p])) ? 2 : 1) {
     if (bytes.substr(p).starts_with(wanted)) {
       call.Result(static_cast<double>(p));
       return;

@@ -152,11 +152,12 @@ int64_t ByteOffsetAt(const QString& shown, std::string_view bytes, qsizetype ind
 // may take a byte that follows), and on into the characters behind it for as long as a byte at the
 // end waits for a next one or an escaped lead byte follows (it may have been a second byte). From
 // there on everything reads as before.
-ShownReplacement InsertionIntoShown(const ShownCharacters& shown, qsizetype start, qsizetype end, std::string_view cp932,
-                                    EditLines lines) {
+ShownReplacement InsertionIntoShown(const ShownCharacters& shown, qsizetype start, qsizetype end,
+                                    std::string_view cp932, EditLines lines) {
   ShownReplacement replacement{start, end, {}, -1};
   while (replacement.from > 0 && IsEscapedLeadByte(shown.at(replacement.from - 1))) --replacement.from;
-  if (replacement.from == start && start > 0 && lines == EditLines::kMulti && shown.at(start - 1) == kLoneCr) --replacement.from;
+  if (replacement.from == start && start > 0 && lines == EditLines::kMulti && shown.at(start - 1) == kLoneCr)
+    --replacement.from;
   QString before;
   for (qsizetype i = replacement.from; i < start; ++i) before += shown.at(i);
   std::string pending = EditTextBytes(before, lines);

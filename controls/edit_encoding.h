@@ -25,7 +25,9 @@ inline constexpr char16_t kLoneLf = u'\u240A';  // ␊
 // shows as the private-use character U+F700 + byte, which the code page has none of, and keeps its
 // byte.
 inline constexpr char16_t kByteEscapeBase = u'\uF700';
-inline bool IsByteEscape(QChar c) { return c.unicode() >= kByteEscapeBase + 0x80 && c.unicode() <= kByteEscapeBase + 0xFF; }
+inline bool IsByteEscape(QChar c) {
+  return c.unicode() >= kByteEscapeBase + 0x80 && c.unicode() <= kByteEscapeBase + 0xFF;
+}
 inline QChar ByteEscape(unsigned char byte) { return QChar(static_cast<char16_t>(kByteEscapeBase + byte)); }
 inline unsigned char EscapedByte(QChar c) { return static_cast<unsigned char>(c.unicode() - kByteEscapeBase); }
 
@@ -61,7 +63,7 @@ struct ShownReplacement {
   QString text;
   qsizetype caret = 0;
 };
-ShownReplacement InsertionIntoShown(const ShownCharacters& shown, qsizetype start, qsizetype end, std::string_view cp932,
-                                    EditLines lines);
+ShownReplacement InsertionIntoShown(const ShownCharacters& shown, qsizetype start, qsizetype end,
+                                    std::string_view cp932, EditLines lines);
 
 }  // namespace rokuro

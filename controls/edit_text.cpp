@@ -65,7 +65,8 @@ EditContent ContentOf(const ControlRecord& record) {
 
 // The characters of a multi-line box's document, without its closing paragraph end.
 ShownCharacters DocumentCharacters(const QTextDocument* document) {
-  return {[document](qsizetype i) { return document->characterAt(static_cast<int>(i)); }, document->characterCount() - 1};
+  return {[document](qsizetype i) { return document->characterAt(static_cast<int>(i)); },
+          document->characterCount() - 1};
 }
 
 // The box's change notice goes out when the edit block closes, with the caret already in place.
@@ -93,8 +94,8 @@ void InsertIntoLine(QLineEdit* line, std::string_view cp932) {
   const QString text = line->text();
   const qsizetype start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
   const qsizetype end = line->hasSelectedText() ? line->selectionEnd() : start;
-  const ShownReplacement change =
-      InsertionIntoShown({[&text](qsizetype i) { return text.at(i); }, text.size()}, start, end, cp932, EditLines::kSingle);
+  const ShownReplacement change = InsertionIntoShown({[&text](qsizetype i) { return text.at(i); }, text.size()}, start,
+                                                     end, cp932, EditLines::kSingle);
   if (change.to > change.from) {
     line->setSelection(static_cast<int>(change.from), static_cast<int>(change.to - change.from));
   } else {
@@ -138,7 +139,9 @@ void InsertIntoEditWidget(QWidget* box, std::string_view cp932) {
   if (auto* line = qobject_cast<QLineEdit*>(box)) InsertIntoLine(line, cp932);
 }
 
-void InsertIntoEdit(const ControlRecord& record, std::string_view cp932) { InsertIntoEditWidget(record.widget.data(), cp932); }
+void InsertIntoEdit(const ControlRecord& record, std::string_view cp932) {
+  InsertIntoEditWidget(record.widget.data(), cp932);
+}
 
 void SetEditBytes(ControlRecord& record, std::string_view cp932) {
   const QPointer<QWidget> alive(record.widget);

@@ -14,7 +14,14 @@
 namespace rokuro {
 
 // Operation codes of the edit-box clipboard commands.
-enum EditOperationCode { kEditCopy = 0, kEditCut = 1, kEditPaste = 2, kEditClear = 3, kEditSelectAll = 4, kEditUndo = 5 };
+enum EditOperationCode {
+  kEditCopy = 0,
+  kEditCut = 1,
+  kEditPaste = 2,
+  kEditClear = 3,
+  kEditSelectAll = 4,
+  kEditUndo = 5
+};
 
 std::string EditBytes(const ControlRecord& record);
 // What a box shows (a multi-line box's line breaks as paragraph separators); empty for no edit box.

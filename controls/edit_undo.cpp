@@ -46,7 +46,8 @@ TextDifference AtCaret(TextDifference d, const QString& before, const QString& a
   // Moving the change to the front makes the agreeing tail longer by as much.
   const qsizetype tail = before.size() - at - removed;
   const qsizetype more = tail - d.tail;
-  if (QStringView(before).mid(before.size() - tail, more) != QStringView(after).mid(after.size() - tail, more)) return d;
+  if (QStringView(before).mid(before.size() - tail, more) != QStringView(after).mid(after.size() - tail, more))
+    return d;
   return {at, tail};
 }
 

@@ -1,9 +1,9 @@
 // The one-step undo of an edit box: the box remembers its last edit (where, what it removed, how much
-// it added), and undo takes it back as an edit of its own, so that undoing twice brings the edit back. Typing that goes on at the caret (keys
-// one after another, or backspaces one after another) is one edit; an edit insertion by a command,
-// a paste and a cut are edits of their own; setting the whole text leaves nothing to undo. Qt's own
-// undo history, which keeps every step for the life of the box, is switched off or emptied after
-// each change, so a box holds its text and the one edit it can undo, whatever is typed into it.
+// it added), and undo takes it back as an edit of its own, so that undoing twice brings the edit back. Typing that goes
+// on at the caret (keys one after another, or backspaces one after another) is one edit; an edit insertion by a
+// command, a paste and a cut are edits of their own; setting the whole text leaves nothing to undo. Qt's own undo
+// history, which keeps every step for the life of the box, is switched off or emptied after each change, so a box holds
+// its text and the one edit it can undo, whatever is typed into it.
 #pragma once
 
 #include <QPointer>

@@ -42,8 +42,8 @@ const ControlRecord* OwnerRecord(int owner) {
 // that on every X server; a translucent window would need a compositing manager and shows black
 // corners without one.
 ButtonTooltip::ButtonTooltip(int owner, QWidget* button, QSize size)
-    : QWidget(button, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                          Qt::WindowTransparentForInput),
+    : QWidget(button,
+              Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput),
       owner_(owner) {
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -93,7 +93,8 @@ bool ButtonTooltip::event(QEvent* event) {
 QImage ButtonTooltip::Face() const {
   QImage face = RoundedFace(size());
   const ControlRecord* record = OwnerRecord(owner_);
-  if (!face.isNull() && record) DrawText(face, record->font, {kTooltipTextAt.x(), kTooltipTextAt.y(), 0}, kTooltipInk, record->caption);
+  if (!face.isNull() && record)
+    DrawText(face, record->font, {kTooltipTextAt.x(), kTooltipTextAt.y(), 0}, kTooltipInk, record->caption);
   return face;
 }
 

@@ -1,5 +1,6 @@
 // The argument conventions that need no evaluation: how an argument string splits into pieces, how a
-// text argument is read, and how a value becomes an integer argument. Shared by the run-time and the script author's tools.
+// text argument is read, and how a value becomes an integer argument. Shared by the run-time and the script author's
+// tools.
 #pragma once
 
 #include <cmath>

@@ -19,8 +19,8 @@ class Call;
 using CommandHandler = void (*)(Call& call);
 
 enum CommandUse : uint8_t {
-  kStatement = 1,      // can be written as a statement
-  kValue = 2,          // can be called in an expression: name(arguments)
+  kStatement = 1,  // can be written as a statement
+  kValue = 2,      // can be called in an expression: name(arguments)
   kStatementAndValue = kStatement | kValue,
 };
 
@@ -101,7 +101,7 @@ struct ArgumentRange {
 struct CommandRow {
   const char* name;
   CommandHandler handler;
-  uint8_t places;               // CommandPlace bits
+  uint8_t places;  // CommandPlace bits
   ArgumentCount arguments = {};
   ArgumentKinds kinds = nullptr;
   std::span<const ArgumentRange> ranges = {};

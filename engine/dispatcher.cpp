@@ -34,9 +34,15 @@ DispatchCode DispatchOther(Window* window, StatementRecord& statement, const Dis
   switch (shape.keyword) {
     case Keyword::kLoop: return kLoop;
     case Keyword::kIf: return kIf;
-    case Keyword::kReturn: if (!place.create) return kReturn; break;
-    case Keyword::kCall: if (!place.create) return kCall; break;
-    case Keyword::kEnd: if (!place.create) return kEnd; break;
+    case Keyword::kReturn:
+      if (!place.create) return kReturn;
+      break;
+    case Keyword::kCall:
+      if (!place.create) return kCall;
+      break;
+    case Keyword::kEnd:
+      if (!place.create) return kEnd;
+      break;
     case Keyword::kNone: break;
   }
 

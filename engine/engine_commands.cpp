@@ -19,9 +19,7 @@ namespace rokuro {
 namespace {
 
 // A text argument after text resolution, cut to the 512-byte command buffer at a character edge.
-std::string ResolvedCommandText(Call& call) {
-  return CutText(call.ResolvedText(0), kResolvedTextLimit);
-}
+std::string ResolvedCommandText(Call& call) { return CutText(call.ResolvedText(0), kResolvedTextLimit); }
 
 void Beep(Call& call) {
   int32_t type = 0;

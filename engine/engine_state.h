@@ -15,13 +15,13 @@ namespace rokuro {
 // The values behind the system variables that the host keeps up to date.
 struct SystemValues {
   int32_t mouseX = 0, mouseY = 0;
-  int32_t winX = 0, winY = 0;    // width and height of the main window
-  int32_t winL = 0, winT = 0;    // left and top of the main window
-  int32_t scrX = 0, scrY = 0;    // screen size in pixels
+  int32_t winX = 0, winY = 0;  // width and height of the main window
+  int32_t winL = 0, winT = 0;  // left and top of the main window
+  int32_t scrX = 0, scrY = 0;  // screen size in pixels
   int32_t scrollH = 0, scrollV = 0;
-  uint32_t key = 0;              // last key pressed or released
-  uint32_t asc = 0;              // last character typed
-  double answer = 0;             // result of the last dialog or pixel read
+  uint32_t key = 0;   // last key pressed or released
+  uint32_t asc = 0;   // last character typed
+  double answer = 0;  // result of the last dialog or pixel read
 };
 
 class ScriptProgram;

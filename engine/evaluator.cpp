@@ -13,9 +13,7 @@
 
 namespace rokuro {
 
-double Evaluate(Window* window, std::string_view text) {
-  return Expression(text).Evaluate(window);
-}
+double Evaluate(Window* window, std::string_view text) { return Expression(text).Evaluate(window); }
 
 double LookupValue(std::string_view token) {
   const TokenMeaning meaning = MeaningOf(token);
@@ -37,8 +35,6 @@ double RunValueFunction(CommandHandler function, Window* window, ArgumentForm& a
   return call.Value();
 }
 
-int EvaluateCondition(Window* window, std::string_view text) {
-  return ConditionForm(text).Evaluate(window);
-}
+int EvaluateCondition(Window* window, std::string_view text) { return ConditionForm(text).Evaluate(window); }
 
 }  // namespace rokuro

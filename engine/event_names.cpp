@@ -12,14 +12,14 @@ constexpr std::string_view kButtonEvents[3][3] = {
 };
 
 constexpr EventName kEvents[] = {
-    {events::kCreate, true},      {events::kInit, true},       {events::kPaint, true},
-    {events::kSize, true},        {events::kMove, true},       {events::kSetFocus, true},
-    {events::kKillFocus, true},   {events::kClose, true},      {events::kKeyDown, true},
-    {events::kKeyUp, true},       {events::kCharDown, true},   {events::kTimer, true},
-    {events::kMouseMove, true},   {kButtonEvents[0][0], true}, {kButtonEvents[0][1], true},
-    {kButtonEvents[0][2], true},  {kButtonEvents[1][0], true}, {kButtonEvents[1][1], true},
-    {kButtonEvents[1][2], true},  {kButtonEvents[2][0], true}, {kButtonEvents[2][1], true},
-    {kButtonEvents[2][2], true},  {events::kHScrollBar, false}, {events::kVScrollBar, false},
+    {events::kCreate, true},     {events::kInit, true},        {events::kPaint, true},
+    {events::kSize, true},       {events::kMove, true},        {events::kSetFocus, true},
+    {events::kKillFocus, true},  {events::kClose, true},       {events::kKeyDown, true},
+    {events::kKeyUp, true},      {events::kCharDown, true},    {events::kTimer, true},
+    {events::kMouseMove, true},  {kButtonEvents[0][0], true},  {kButtonEvents[0][1], true},
+    {kButtonEvents[0][2], true}, {kButtonEvents[1][0], true},  {kButtonEvents[1][1], true},
+    {kButtonEvents[1][2], true}, {kButtonEvents[2][0], true},  {kButtonEvents[2][1], true},
+    {kButtonEvents[2][2], true}, {events::kHScrollBar, false}, {events::kVScrollBar, false},
 };
 
 }  // namespace

@@ -23,10 +23,10 @@ namespace rokuro {
 namespace {
 
 struct Block {
-  Position bodyStart;  // first byte after the `{`: where a turn starts
-  Position blockEnd;   // the closing `}`
-  Position resume;     // where to go on when the block is left
-  int32_t count;       // turns still to run, the current one included
+  Position bodyStart;                // first byte after the `{`: where a turn starts
+  Position blockEnd;                 // the closing `}`
+  Position resume;                   // where to go on when the block is left
+  int32_t count;                     // turns still to run, the current one included
   StatementRecord* first = nullptr;  // the record at bodyStart, once a turn has started again
 };
 
@@ -94,7 +94,7 @@ struct Run {
   bool Failed() const {
     if (!ErrorPending()) return false;
     engine.services->StatementFailed(engine.errorNumber, CurrentSection(), statement->Shape().text,
-                                  statement->Shape().at);
+                                     statement->Shape().at);
     return true;
   }
   // Ends the run at `at` on the failure just set, reported at the statement last dispatched.
@@ -126,7 +126,7 @@ Position Execute(Run& run, Position p) {
   auto leftCreate = [&] { return create && current >= sectionEnd; };
 
   StatementRecord* following = nullptr;  // the record at `current`, when it is known
-  bool emptyLoop = false;                 // the loop just entered has no turn to run
+  bool emptyLoop = false;                // the loop just entered has no turn to run
   while (true) {
     if (engine.statementBudget >= 0) {
       if (engine.statementBudget == 0) return current;
@@ -271,9 +271,7 @@ Position ExecuteSection(Window* window, Position p) {
   return ExecuteNamed(window, p, name, {&runCommands, false}, std::move(program));
 }
 
-void RunSection(Window* window, std::string_view name) {
-  RunSectionAs(window, name, name, RunOwner::kMainWindow);
-}
+void RunSection(Window* window, std::string_view name) { RunSectionAs(window, name, name, RunOwner::kMainWindow); }
 
 void RunDialogSection(Window* window, std::string_view dialogName, std::string_view event) {
   std::string name;

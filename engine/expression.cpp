@@ -112,7 +112,8 @@ void Expression::DropCallFactors() {
   std::vector<Operand> operands;
   operands.reserve(operands_.size());
   for (Operand& operand : operands_) {
-    if (operand.kind != Operand::kConstant || operand.slot == 0 || read[operand.slot]) operands.push_back(std::move(operand));
+    if (operand.kind != Operand::kConstant || operand.slot == 0 || read[operand.slot])
+      operands.push_back(std::move(operand));
   }
   operands_ = std::move(operands);
 }
@@ -252,8 +253,10 @@ double Expression::CallOrElement(Call& call, Window* window) {
     bool found = false;
     const double* slot = call.variable.Element(row, column, found);
     if (!slot) {
-      if (found) SetError(kErrElementRange, ElementOutsideDetail(call.variable.Resolve(), row, column));
-      else SetError(kErrElementRange);  // the store was cleared while the indexes were evaluated
+      if (found)
+        SetError(kErrElementRange, ElementOutsideDetail(call.variable.Resolve(), row, column));
+      else
+        SetError(kErrElementRange);  // the store was cleared while the indexes were evaluated
       return 0;
     }
     return *slot;
@@ -297,9 +300,8 @@ Expression& ArgumentForm::ReadPiece(int n) {
   if (pieces_.size() <= static_cast<size_t>(n)) pieces_.resize(n + 1);
   if (!pieces_[n]) {
     const std::string_view piece = ArgumentPiece(text_, n);
-    pieces_[n] = std::make_unique<Expression>(piece.size() >= static_cast<size_t>(kPieceSize)
-                                                  ? Expression::Failing(kErrTooLong)
-                                                  : Expression(piece));
+    pieces_[n] = std::make_unique<Expression>(
+        piece.size() >= static_cast<size_t>(kPieceSize) ? Expression::Failing(kErrTooLong) : Expression(piece));
   }
   return *pieces_[n];
 }
@@ -313,6 +315,5 @@ ConditionForm& ArgumentForm::ReadCondition() {
   condition_ = std::make_unique<ConditionForm>(text_);
   return *condition_;
 }
-
 
 }  // namespace rokuro

@@ -45,7 +45,7 @@ class Expression {
   struct Call {
     VariableRef variable;
     std::unique_ptr<ArgumentForm> argument;
-    Expression* row = nullptr;     // pieces 0 and 1 of the argument, once it indexes an element
+    Expression* row = nullptr;  // pieces 0 and 1 of the argument, once it indexes an element
     Expression* column = nullptr;
     CommandHandler function = nullptr;
     uint32_t functionGeneration = 0;  // of the run-time table, when `function` was looked up
@@ -73,7 +73,7 @@ class Expression {
     Expression* row = nullptr;     // an element's indexes; nullptr for a variable or a number
     Expression* column = nullptr;
     uint32_t rows = 0, columns = 0;
-    uint8_t entry = 0;             // its entry in the operand list
+    uint8_t entry = 0;  // its entry in the operand list
   };
   struct FastForm {
     std::vector<FastOperand> operands;  // left alone until the form is made again: read by address
@@ -139,7 +139,7 @@ class Expression {
 
   std::vector<Operand> operands_;  // of the list shape
   std::vector<Reduction> reductions_;
-  Operand brief_[2];  // the operands of the single and pair shapes, kept here rather than in the list
+  Operand brief_[2];          // the operands of the single and pair shapes, kept here rather than in the list
   uint8_t failure_ = 0;       // the error that ends the evaluation once the operands are taken
   bool unreducible_ = false;  // the parentheses leave no reducible pair: error 9
   // The common forms evaluated without the list: one operand and nothing to reduce (its rounded value

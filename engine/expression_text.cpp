@@ -25,9 +25,7 @@ double ReadNumber(std::string_view token) {
   int n = 0;
   bool anyDigit = false;
   // A token longer than the evaluator's buffer never reaches here; a longer text is read up to it.
-  auto isDigit = [&](size_t at) {
-    return at < token.size() && n < kTokenSize && token[at] >= '0' && token[at] <= '9';
-  };
+  auto isDigit = [&](size_t at) { return at < token.size() && n < kTokenSize && token[at] >= '0' && token[at] <= '9'; };
   for (; isDigit(i); ++i, anyDigit = true) digits[n++] = token[i];
   if (i < token.size() && token[i] == '.' && n < kTokenSize) {
     digits[n++] = token[i++];
@@ -110,7 +108,8 @@ ExpressionReading ReadExpression(std::string_view text, ExpressionVisitor& visit
       size_t after = 0;
       if (const uint8_t failure = CallArgumentText(text, p + 1, argument, after); failure != kNoError) {
         ++p;
-        return stop(failure == kErrMalformed ? ExpressionReading::kArgumentUnclosed : ExpressionReading::kArgumentTooLong);
+        return stop(failure == kErrMalformed ? ExpressionReading::kArgumentUnclosed
+                                             : ExpressionReading::kArgumentTooLong);
       }
       visitor.Call({token, length}, tokenAt, argument, slot());
       // The call becomes one operand: value * 1, the 1 arriving as the next token.

@@ -28,8 +28,8 @@ inline double RoundToSingle(double value) {
 #if defined(__SSE2__)
   return _mm_cvtss_f32(_mm_cvtsd_ss(_mm_setzero_ps(), _mm_set_sd(value)));
 #else
-  constexpr double kMax = 3.4028234663852886e38;          // largest single value
-  constexpr double kOverflow = 3.4028235677973366e38;     // kMax plus half a unit in the last place
+  constexpr double kMax = 3.4028234663852886e38;                   // largest single value
+  constexpr double kOverflow = 3.4028235677973366e38;              // kMax plus half a unit in the last place
   if (std::fabs(value) <= kMax) return static_cast<float>(value);  // nearly always: one test
   if (value >= kOverflow) return HUGE_VAL;
   if (value <= -kOverflow) return -HUGE_VAL;

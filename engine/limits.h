@@ -13,8 +13,8 @@ inline constexpr int kTokenSize = 128;         // a name or number inside an exp
 inline constexpr int kArgumentTextSize = 128;  // "(" + argument text of a call or element + NUL
 inline constexpr int kAssignmentSize = 256;    // an assignment statement, its target, its index text
 
-inline constexpr int kOperandListSize = 128;   // entries of one expression
-inline constexpr int kBlockStackSize = 128;    // open blocks of one run, the section itself included
+inline constexpr int kOperandListSize = 128;  // entries of one expression
+inline constexpr int kBlockStackSize = 128;   // open blocks of one run, the section itself included
 
 // Section runs on the stack at once. A window event that a command sends while a section runs (the
 // SIZE of SetWinSize, the MOVE of SetWinPos) starts its run inside that run; with kEventNestingLimit

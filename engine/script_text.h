@@ -25,9 +25,7 @@ class ScriptText {
   // The text ends at its first NUL byte, as a C string would.
   void Assign(std::string text);
   Position End() const { return static_cast<Position>(View().size()); }
-  unsigned char At(Position p) const {
-    return p >= 0 && p < End() ? static_cast<unsigned char>((*bytes_)[p]) : 0;
-  }
+  unsigned char At(Position p) const { return p >= 0 && p < End() ? static_cast<unsigned char>((*bytes_)[p]) : 0; }
   std::string_view View() const { return bytes_ ? std::string_view(*bytes_) : std::string_view(); }
   const std::shared_ptr<const std::string>& Shared() const { return bytes_; }
 

@@ -113,7 +113,8 @@ void VisitStatements(std::string_view text, Position open, const std::function<v
     }
     const StatementShape statement = ReadStatement(text, p);
     visit(statement);
-    const bool block = !statement.blockEnd && (statement.keyword == Keyword::kLoop || statement.keyword == Keyword::kIf);
+    const bool block =
+        !statement.blockEnd && (statement.keyword == Keyword::kLoop || statement.keyword == Keyword::kIf);
     if (block) {
       const BlockBounds inner = BlockOf(text, p);
       if (inner.open < textEnd && ends.size() < static_cast<size_t>(kBlockStackSize)) {

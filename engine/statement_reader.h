@@ -24,12 +24,12 @@ inline bool KeywordInCreate(Keyword keyword) { return keyword == Keyword::kLoop 
 // The statement at a position as the dispatcher copies it.
 struct StatementShape {
   Position at = 0;
-  Position stop = 0;       // its `;` or `{`, a NUL byte, or the end of the text (StatementStop)
-  std::string_view text;   // the bytes from `at` to `stop`, cut to the statement buffer
-  bool tooLong = false;    // the copy does not fit the statement buffer
-  std::string_view name;   // CommandName of the text
-  std::string_view args;   // ArgumentString of the text
-  bool blockEnd = false;   // the byte at `at` is `}`: the executor's block-end test takes over
+  Position stop = 0;                 // its `;` or `{`, a NUL byte, or the end of the text (StatementStop)
+  std::string_view text;             // the bytes from `at` to `stop`, cut to the statement buffer
+  bool tooLong = false;              // the copy does not fit the statement buffer
+  std::string_view name;             // CommandName of the text
+  std::string_view args;             // ArgumentString of the text
+  bool blockEnd = false;             // the byte at `at` is `}`: the executor's block-end test takes over
   Keyword keyword = Keyword::kNone;  // the whole name is a keyword
 };
 StatementShape ReadStatement(std::string_view text, Position p);
@@ -37,13 +37,13 @@ StatementShape ReadStatement(std::string_view text, Position p);
 // The statement at a position as the assignment copies it: up to its `;` outside quoted text (a `{`
 // does not end it). Quotes are counted byte by byte here.
 struct AssignmentShape {
-  bool tooLong = false;          // the copy does not fit the assignment buffer
-  bool isAssignment = false;     // it holds a `=` outside quoted text after its first byte
-  std::string_view target;       // the text before the last `=` outside quoted text
-  std::string_view expression;   // the text after it
-  bool element = false;          // the target holds `(`: name(row,column)
-  std::string_view name;         // the target, or its text before the first `(`
-  std::string_view index;        // ArgumentString of the target
+  bool tooLong = false;         // the copy does not fit the assignment buffer
+  bool isAssignment = false;    // it holds a `=` outside quoted text after its first byte
+  std::string_view target;      // the text before the last `=` outside quoted text
+  std::string_view expression;  // the text after it
+  bool element = false;         // the target holds `(`: name(row,column)
+  std::string_view name;        // the target, or its text before the first `(`
+  std::string_view index;       // ArgumentString of the target
 };
 AssignmentShape ReadAssignment(std::string_view text, Position p);
 

@@ -11,13 +11,16 @@ struct Named {
 };
 
 const Named kNames[] = {
-    {"MOUSE_X", SystemVariable::kMouseX}, {"MOUSE_Y", SystemVariable::kMouseY}, {"WIN_X", SystemVariable::kWinX},
-    {"WIN_Y", SystemVariable::kWinY},     {"WIN_L", SystemVariable::kWinL},     {"WIN_T", SystemVariable::kWinT},
-    {"SCR_X", SystemVariable::kScrX},     {"SCR_Y", SystemVariable::kScrY},     {"SCROLL_H", SystemVariable::kScrollH},
-    {"SCROLL_V", SystemVariable::kScrollV}, {"KEY", SystemVariable::kKey},      {"ASC", SystemVariable::kAsc},
-    {"ANSWER", SystemVariable::kAnswer},  {"PI", SystemVariable::kPi},          {"YEAR", SystemVariable::kYear},
-    {"MONTH", SystemVariable::kMonth},    {"DAY", SystemVariable::kDay},        {"HOUR", SystemVariable::kHour},
-    {"MIN", SystemVariable::kMin},        {"SEC", SystemVariable::kSec},
+    {"MOUSE_X", SystemVariable::kMouseX},   {"MOUSE_Y", SystemVariable::kMouseY},
+    {"WIN_X", SystemVariable::kWinX},       {"WIN_Y", SystemVariable::kWinY},
+    {"WIN_L", SystemVariable::kWinL},       {"WIN_T", SystemVariable::kWinT},
+    {"SCR_X", SystemVariable::kScrX},       {"SCR_Y", SystemVariable::kScrY},
+    {"SCROLL_H", SystemVariable::kScrollH}, {"SCROLL_V", SystemVariable::kScrollV},
+    {"KEY", SystemVariable::kKey},          {"ASC", SystemVariable::kAsc},
+    {"ANSWER", SystemVariable::kAnswer},    {"PI", SystemVariable::kPi},
+    {"YEAR", SystemVariable::kYear},        {"MONTH", SystemVariable::kMonth},
+    {"DAY", SystemVariable::kDay},          {"HOUR", SystemVariable::kHour},
+    {"MIN", SystemVariable::kMin},          {"SEC", SystemVariable::kSec},
 };
 
 }  // namespace

@@ -8,8 +8,27 @@
 namespace rokuro {
 
 enum class SystemVariable : uint8_t {
-  kNone, kMouseX, kMouseY, kWinX, kWinY, kWinL, kWinT, kScrX, kScrY, kScrollH, kScrollV,
-  kKey, kAsc, kAnswer, kPi, kYear, kMonth, kDay, kHour, kMin, kSec,
+  kNone,
+  kMouseX,
+  kMouseY,
+  kWinX,
+  kWinY,
+  kWinL,
+  kWinT,
+  kScrX,
+  kScrY,
+  kScrollH,
+  kScrollV,
+  kKey,
+  kAsc,
+  kAnswer,
+  kPi,
+  kYear,
+  kMonth,
+  kDay,
+  kHour,
+  kMin,
+  kSec,
 };
 
 // The system variable the token names exactly, or kNone.

@@ -27,8 +27,8 @@ std::string SizeText(uint32_t rows, uint32_t columns) {
 }  // namespace
 
 std::string ElementOutsideDetail(int variable, uint32_t row, uint32_t column) {
-  return std::string(variables.Name(variable)) + "(" + std::to_string(row) + "," + std::to_string(column) +
-         "), size " + SizeText(variables.Rows(variable), variables.Columns(variable));
+  return std::string(variables.Name(variable)) + "(" + std::to_string(row) + "," + std::to_string(column) + "), size " +
+         SizeText(variables.Rows(variable), variables.Columns(variable));
 }
 
 int VariableStore::Find(std::string_view name) const {
@@ -134,8 +134,8 @@ void Data(Call& call) {
   const int32_t columns = ToInt32(call.Real(2));
   const std::string_view name = call.Text(0);
   if (const uint8_t error = DataSizeError(rows, columns)) {
-    call.Fail(error, std::string(name) + " of size " + std::to_string(rows) + std::string(kTimes) +
-                         std::to_string(columns));
+    call.Fail(error,
+              std::string(name) + " of size " + std::to_string(rows) + std::string(kTimes) + std::to_string(columns));
     return;
   }
   const uint32_t r = static_cast<uint32_t>(rows);

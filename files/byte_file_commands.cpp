@@ -67,9 +67,7 @@ void WriteFile(Call& call) {
 }
 
 // The whole length, also past 4 GiB: the value is a double and holds it exactly.
-void GetFileLength(Call& call) {
-  call.Result(static_cast<double>(FileLengthOf(call.ResolvedText(0))));
-}
+void GetFileLength(Call& call) { call.Result(static_cast<double>(FileLengthOf(call.ResolvedText(0)))); }
 
 void CloseFile(Call& call) {
   if (!ByteFileIsOpen()) {

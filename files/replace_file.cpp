@@ -15,8 +15,8 @@ bool ReplaceFileContents(const std::string& path, std::span<const uint8_t> bytes
   if (path.empty() || path.find('\0') != std::string::npos) return false;
   std::optional<PendingReplace> pending = BeginReplace(path);
   if (pending) {
-    const bool written = ReserveRoom(pending->descriptor, static_cast<off_t>(bytes.size())) &&
-                         WriteAllAt(pending->descriptor, 0, bytes);
+    const bool written =
+        ReserveRoom(pending->descriptor, static_cast<off_t>(bytes.size())) && WriteAllAt(pending->descriptor, 0, bytes);
     if (FinishReplace(*pending, written)) return true;
   }
   ReportSaveFailure(path, errno);

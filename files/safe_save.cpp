@@ -121,7 +121,8 @@ bool CopyBytes(int from, int to, off_t size) {
 // the new length reserved; a copy that fails then writes the old bytes back (into room the file
 // already had) and cuts the file to its old length.
 bool CopyInPlace(int gathered, int target) {
-  struct stat oldInfo {}, newInfo {};
+  struct stat oldInfo {
+  }, newInfo{};
   if (::fstat(target, &oldInfo) != 0 || ::fstat(gathered, &newInfo) != 0) return false;
   const off_t oldSize = oldInfo.st_size, newSize = newInfo.st_size;
   const off_t overwritten = std::min(oldSize, newSize);

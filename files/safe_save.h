@@ -9,15 +9,15 @@
 namespace rokuro {
 
 struct PendingReplace {
-  int descriptor = -1;     // where the new bytes are written
-  std::string named;       // the path the save was asked for
-  std::string target;      // the file it replaces (the file a symbolic link points to)
+  int descriptor = -1;  // where the new bytes are written
+  std::string named;    // the path the save was asked for
+  std::string target;   // the file it replaces (the file a symbolic link points to)
   // A new file beside the target, renamed over it at the end; empty when the target is written in
   // place (its folder takes no new file, or it has other hard links that must keep seeing it). The
   // new bytes then gather in an unnamed file in memory and are copied over the target at the end.
   std::string temporary;
-  int targetDescriptor = -1;   // in place: the target, open for writing
-  bool madeTarget = false;     // in place: the target was made (empty) for this save
+  int targetDescriptor = -1;  // in place: the target, open for writing
+  bool madeTarget = false;    // in place: the target was made (empty) for this save
 };
 
 // Begins a save to `localPath` (a path in the local encoding). Nothing, with errno telling why, when

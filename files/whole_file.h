@@ -9,9 +9,9 @@
 namespace rokuro {
 
 struct WholeFile {
-  bool opened = false;  // the file could be opened and its size found
-  bool read = false;    // its bytes, up to the limit, all arrived
-  int64_t size = 0;     // its size in bytes
+  bool opened = false;         // the file could be opened and its size found
+  bool read = false;           // its bytes, up to the limit, all arrived
+  int64_t size = 0;            // its size in bytes
   std::vector<uint8_t> bytes;  // the first min(size, limit) bytes
 };
 

@@ -13,7 +13,8 @@ namespace {
 constexpr double kPi = 3.141592;
 
 int ToCoordinate(int64_t value) {
-  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -25,14 +26,18 @@ QPoint ArcPoint(Corners box, int32_t angle) {
 
   int64_t x = 0, y = 0;
   switch (angle) {
-    case 0: case 180: case 360: x = mx; break;
+    case 0:
+    case 180:
+    case 360: x = mx; break;
     case 90: x = box.x2; break;
     case 270: x = box.x1; break;
     default: x = mx + static_cast<int64_t>(std::trunc(std::cos(t) * static_cast<double>(hx)));
   }
   switch (angle) {
-    case 0: case 360: y = box.y1; break;
-    case 90: case 270: y = my; break;
+    case 0:
+    case 360: y = box.y1; break;
+    case 90:
+    case 270: y = my; break;
     case 180: y = box.y2; break;
     default: y = my - static_cast<int64_t>(std::trunc(std::sin(t) * static_cast<double>(hy)));
   }

@@ -92,16 +92,20 @@ QRect CopyRows(const QImage& source, Block from, QImage& destination, Block to) 
   for (int64_t i = 0; i < bottom - top; ++i) {
     const int64_t y = upwards ? bottom - 1 - i : top + i;
     QRgb* out = reinterpret_cast<QRgb*>(destination.scanLine(static_cast<int>(y))) + left;
-    const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(static_cast<int>(y - shiftY))) + (left - shiftX);
+    const QRgb* in =
+        reinterpret_cast<const QRgb*>(source.constScanLine(static_cast<int>(y - shiftY))) + (left - shiftX);
     std::memmove(out, in, bytes);
     // Screen 0 where nothing was drawn yet holds black without its alpha byte; the copy is opaque.
     for (QRgb* pixel = out; pixel != out + (right - left); ++pixel) *pixel |= kOpaque;
   }
-  return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)), QPoint(static_cast<int>(right - 1), static_cast<int>(bottom - 1)));
+  return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+               QPoint(static_cast<int>(right - 1), static_cast<int>(bottom - 1)));
 }
 
 QRgb ScaleChannels(QRgb pixel, int64_t percent) {
-  const auto scale = [percent](int channel) { return static_cast<int>(std::clamp<int64_t>(channel * percent / 100, 0, 255)); };
+  const auto scale = [percent](int channel) {
+    return static_cast<int>(std::clamp<int64_t>(channel * percent / 100, 0, 255));
+  };
   return qRgb(scale(qRed(pixel)), scale(qGreen(pixel)), scale(qBlue(pixel)));
 }
 
@@ -117,7 +121,8 @@ QRect CopyBlock(const QImage& source, Block from, QImage& destination, Block to,
     case RasterMode::kNotSource: return Transfer(source, from, destination, to, [](QRgb s, QRgb) { return ~s; });
     case RasterMode::kOr: return Transfer(source, from, destination, to, [](QRgb s, QRgb d) { return s | d; });
     case RasterMode::kAnd: return Transfer(source, from, destination, to, [](QRgb s, QRgb d) { return s & d; });
-    case RasterMode::kXor: return Transfer(source, from, destination, to, [](QRgb s, QRgb d) { return (s ^ d) & 0xffffffu; });
+    case RasterMode::kXor:
+      return Transfer(source, from, destination, to, [](QRgb s, QRgb d) { return (s ^ d) & 0xffffffu; });
   }
   return {};
 }

@@ -37,7 +37,8 @@ QRect DrawBmp(Window* window, const BmpImage& image, int32_t x, int32_t y) {
     // Opaque 32-bit pixels on a 32-bit surface: each row is one copy.
     const size_t bytes = static_cast<size_t>(changed.width()) * 4;
     for (int row = changed.top(); row <= changed.bottom(); ++row) {
-      const uint32_t* from = image.pixels.data() + static_cast<size_t>(row - int64_t{y}) * static_cast<size_t>(image.width) +
+      const uint32_t* from = image.pixels.data() +
+                             static_cast<size_t>(row - int64_t{y}) * static_cast<size_t>(image.width) +
                              static_cast<size_t>(changed.left() - int64_t{x});
       std::memcpy(surface->scanLine(row) + static_cast<size_t>(changed.left()) * 4, from, bytes);
     }

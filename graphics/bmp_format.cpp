@@ -59,7 +59,7 @@ struct Layout {
   uint16_t bitsPerPixel = 0;
   uint32_t compression = kRgb;
   uint32_t imageSize = 0;
-  std::array<uint32_t, 3> masks{};  // red, green, blue for 16 and 32 bits
+  std::array<uint32_t, 3> masks{};      // red, green, blue for 16 and 32 bits
   std::array<uint32_t, 256> colours{};  // colour-table lookup for 1 to 8 bits; entries past the table are black
   std::vector<uint32_t> colourTable;
   size_t pixelStart = 0;  // from the start of the packed bitmap
@@ -269,8 +269,8 @@ std::optional<BmpImage> DecodeBmp(std::span<const uint8_t> file) {
   image.width = layout->width;
   image.height = layout->height;
   image.pixels.assign(static_cast<size_t>(layout->width) * static_cast<size_t>(layout->height), kBlack);
-  const bool done = runLength ? DecodeRunLength(*layout, data, image.pixels.data())
-                              : DecodeRows(*layout, data, image.pixels.data());
+  const bool done =
+      runLength ? DecodeRunLength(*layout, data, image.pixels.data()) : DecodeRows(*layout, data, image.pixels.data());
   if (!done) return std::nullopt;
   image.colourTable = std::move(layout->colourTable);
   return image;

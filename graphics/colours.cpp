@@ -30,7 +30,8 @@ namespace {
 
 // The system's button face: the palette's when a GUI application runs, else the classic light grey.
 QColor ButtonFace() {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return QGuiApplication::palette().color(QPalette::Button);
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    return QGuiApplication::palette().color(QPalette::Button);
   return QColor(240, 240, 240);
 }
 

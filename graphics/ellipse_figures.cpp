@@ -31,8 +31,10 @@ class FigurePainter {
     for (int64_t x = std::max<int64_t>(run.first, 0); x <= std::min(run.last, width_ - 1); ++x) {
       if (!keep(x)) continue;
       const bool dot = !style_.pen.dotted || (((x - run.first) % 2 == 0) == run.firstIsDot);
-      if (dot) pixels_.Write(static_cast<int>(x), static_cast<int>(y), style_.pen.colour);
-      else if (style_.opaqueGaps) pixels_.Write(static_cast<int>(x), static_cast<int>(y), kGapColour);
+      if (dot)
+        pixels_.Write(static_cast<int>(x), static_cast<int>(y), style_.pen.colour);
+      else if (style_.opaqueGaps)
+        pixels_.Write(static_cast<int>(x), static_cast<int>(y), kGapColour);
     }
   }
   void Outline(int64_t y, const OutlineRun& run) {
@@ -81,7 +83,8 @@ Wide Dot(Direction a, Direction b) { return a.x * b.x + a.y * b.y; }
 class Sweep {
  public:
   Sweep(const OrderedBox& box, QPoint start, QPoint end)
-      : middleX2_(box.left + box.right), middleY2_(box.top + box.bottom),
+      : middleX2_(box.left + box.right),
+        middleY2_(box.top + box.bottom),
         start_(Towards(2 * int64_t{start.x()}, 2 * int64_t{start.y()})),
         end_(Towards(2 * int64_t{end.x()}, 2 * int64_t{end.y()})) {
     const bool none = (start_.x == 0 && start_.y == 0) || (end_.x == 0 && end_.y == 0);
@@ -182,7 +185,8 @@ QRect PaintEllipse(QImage& surface, Corners corners, const ShapeStyle& style) {
 // The arc is the part of the ellipse's outline in the sweep. A pie adds the two radii from the
 // middle pixel to the arc's ends and fills the inside of the sweep; a chord adds the straight line
 // between the ends and fills the inside on the arc's side of it.
-QRect PaintArcFigure(QImage& surface, ArcFigure figure, Corners corners, QPoint start, QPoint end, const ShapeStyle& style) {
+QRect PaintArcFigure(QImage& surface, ArcFigure figure, Corners corners, QPoint start, QPoint end,
+                     const ShapeStyle& style) {
   OrderedBox box{};
   if (!Order(corners, box)) return {};
   const Sweep sweep(box, start, end);
@@ -196,7 +200,8 @@ QRect PaintArcFigure(QImage& surface, ArcFigure figure, Corners corners, QPoint 
     // The arc lies to the right of the line from its start to its end (y upwards), or on it.
     const double cx = endEnd.x() - startEnd.x(), cy = -(endEnd.y() - startEnd.y());
     const auto arcSide = [&](int64_t x, int64_t y) {
-      const double px = (static_cast<double>(x) + 0.5) - startEnd.x(), py = -((static_cast<double>(y) + 0.5) - startEnd.y());
+      const double px = (static_cast<double>(x) + 0.5) - startEnd.x(),
+                   py = -((static_cast<double>(y) + 0.5) - startEnd.y());
       return cx * py - cy * px <= 0;
     };
     PaintEllipsePixels(surface, box, rows, shapeStyle, inSweep, arcSide);
@@ -223,7 +228,8 @@ QRect PaintRoundRect(QImage& surface, Corners corners, int32_t w, int32_t h, con
   if (!Order(corners, box)) return {};
   const int64_t cornerW = std::min<int64_t>(std::abs(int64_t{w}), box.Width());
   const int64_t cornerH = std::min<int64_t>(std::abs(int64_t{h}), box.Height());
-  if (box.Width() == 1 || box.Height() == 1 || cornerW < 2 || cornerH < 2) return PaintRectangle(surface, corners, style);
+  if (box.Width() == 1 || box.Height() == 1 || cornerW < 2 || cornerH < 2)
+    return PaintRectangle(surface, corners, style);
 
   // The upper half of the corner ellipse goes to the box's top, the lower half to its bottom; left
   // runs stay at the left side, right runs move to the right side. In an ellipse of odd height the

@@ -120,8 +120,10 @@ class QuarterShape {
     int64_t low = 0, high = top_;
     while (low < high) {
       const int64_t mid = low + (high - low + 1) / 2;
-      if (FlatLimit(mid) <= FlatEnd(mid)) low = mid;
-      else high = mid - 1;
+      if (FlatLimit(mid) <= FlatEnd(mid))
+        low = mid;
+      else
+        high = mid - 1;
     }
     return low;
   }
@@ -204,8 +206,8 @@ std::vector<EllipseRow> EllipseRows(int64_t width, int64_t height, RowRange uppe
     const int64_t topRow = midY - run.y, bottomRow = midY + run.y - oddH;
     if (upper.Holds(topRow)) rows.push_back({topRow, false, left, right});
     if (bottomRow > topRow && lower.Holds(bottomRow))
-      rows.push_back({bottomRow, true, {left.first, left.last, !left.firstIsDot},
-                      {right.first, right.last, !right.firstIsDot}});
+      rows.push_back(
+          {bottomRow, true, {left.first, left.last, !left.firstIsDot}, {right.first, right.last, !right.firstIsDot}});
   }
   return rows;
 }

@@ -20,8 +20,8 @@ void ReleaseGraphicsState() {
 }
 
 void RegisterGraphicsCommands() {
-  for (const auto rows : {ScreenCommands(), ShapeCommands(), BlockCommands(), PixelCommands(), TextCommands(),
-                          PictureCommands()}) {
+  for (const auto rows :
+       {ScreenCommands(), ShapeCommands(), BlockCommands(), PixelCommands(), TextCommands(), PictureCommands()}) {
     RegisterCommands(rows);
   }
 }

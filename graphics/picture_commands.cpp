@@ -29,8 +29,10 @@ namespace {
 constexpr std::string_view kBmpFilesText = "\x82\x61\x82\x6c\x82\x6f\x83\x74\x83\x40\x83\x43\x83\x8b(*.BMP)";
 constexpr std::string_view kAllFilesText = "\x91\x53\x83\x74\x83\x40\x83\x43\x83\x8b(*.*)";
 // "ＢＭＰファイルのロード" and "ＢＭＰファイルのセーブ"
-constexpr std::string_view kLoadTitle = "\x82\x61\x82\x6c\x82\x6f\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x83\x8d\x81\x5b\x83\x68";
-constexpr std::string_view kSaveTitle = "\x82\x61\x82\x6c\x82\x6f\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x83\x5a\x81\x5b\x83\x75";
+constexpr std::string_view kLoadTitle =
+    "\x82\x61\x82\x6c\x82\x6f\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x83\x8d\x81\x5b\x83\x68";
+constexpr std::string_view kSaveTitle =
+    "\x82\x61\x82\x6c\x82\x6f\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x83\x5a\x81\x5b\x83\x75";
 
 void SetOutcome(Call& call, double outcome) {
   call.Result(outcome);
@@ -167,8 +169,8 @@ void LoadGrpFile(Call& call) {
     QPainter painter(surface);
     RenderPicture(painter, picture, at[0], at[1], bounds);
   }
-  const QRect drawn = ClippedArea(*surface, at[0], at[1], int64_t{at[0]} + picture.width - 1,
-                                  int64_t{at[1]} + picture.height - 1);
+  const QRect drawn =
+      ClippedArea(*surface, at[0], at[1], int64_t{at[0]} + picture.width - 1, int64_t{at[1]} + picture.height - 1);
   SurfaceChanged(window, drawn.intersected(bounds));
 }
 

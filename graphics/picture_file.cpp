@@ -72,7 +72,7 @@ int64_t JpegScanCount(const QByteArray& bytes) {
       --p;
       continue;
     }
-    if (marker == 0xD9) break;                                              // end of image
+    if (marker == 0xD9) break;                                                             // end of image
     if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;  // no length
     if (p + 1 >= size) break;
     p += (qsizetype{at(p)} << 8) | at(p + 1);
@@ -92,7 +92,8 @@ std::string BeyondDecodeBudget(QImageReader& reader, const QByteArray& format, c
   const int64_t pixels = int64_t{size.width()} * size.height();
   if (pixels > kMaxPicturePixels) return area + ", more than a picture may have";
   const int64_t scans = format == "jpeg" ? std::max<int64_t>(1, JpegScanCount(bytes)) : 1;
-  if (pixels * scans > kMaxScanPixels) return area + " in " + std::to_string(scans) + " scans, more than a decode may take";
+  if (pixels * scans > kMaxScanPixels)
+    return area + " in " + std::to_string(scans) + " scans, more than a decode may take";
   return {};
 }
 
@@ -177,8 +178,8 @@ std::optional<Picture> LoadPictureFile(const std::string& path) {
 void RenderPicture(QPainter& painter, const Picture& picture, int x, int y, const QRect& bounds) {
   if (picture.image.isNull() || picture.width <= 0 || picture.height <= 0 || bounds.isEmpty()) return;
   // In 64 bits, so that a corner near the ends of the integer range makes no rectangle that wraps.
-  if (int64_t{x} + picture.width <= bounds.left() || x > bounds.right() || int64_t{y} + picture.height <= bounds.top() ||
-      y > bounds.bottom())
+  if (int64_t{x} + picture.width <= bounds.left() || x > bounds.right() ||
+      int64_t{y} + picture.height <= bounds.top() || y > bounds.bottom())
     return;
   painter.save();
   painter.setClipRect(bounds, Qt::IntersectClip);

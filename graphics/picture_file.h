@@ -12,7 +12,7 @@
 namespace rokuro {
 
 struct Picture {
-  QImage image;  // the decoded picture, with its transparency
+  QImage image;               // the decoded picture, with its transparency
   int width = 0, height = 0;  // natural size in pixels at 96 dots per inch
 };
 

@@ -46,8 +46,10 @@ int64_t DrawLinePixels(QImage& surface, QPoint from, QPoint to, const LinePen& p
       const int x = static_cast<int>(xMajor ? along : side);
       const int y = static_cast<int>(xMajor ? side : along);
       const bool dot = !pen.dotted || (phase + i) % 2 == 0;
-      if (dot) pixels.Write(x, y, pen.colour);
-      else if (opaqueGaps) pixels.Write(x, y, kGapColour);
+      if (dot)
+        pixels.Write(x, y, pen.colour);
+      else if (opaqueGaps)
+        pixels.Write(x, y, kGapColour);
     }
     remainder += 2 * minor;
     if (remainder >= denominator) {
@@ -77,7 +79,8 @@ QRect ClippedArea(const QImage& surface, int64_t left, int64_t top, int64_t righ
   right = std::min<int64_t>(right, surface.width() - 1);
   bottom = std::min<int64_t>(bottom, surface.height() - 1);
   if (left > right || top > bottom) return {};
-  return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)), QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+  return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+               QPoint(static_cast<int>(right), static_cast<int>(bottom)));
 }
 
 }  // namespace rokuro

@@ -27,8 +27,10 @@ class PixelWriter {
         stride_(surface.bytesPerLine()) {}
 
   void Write(int x, int y, QRgb colour) {
-    if (direct_) reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = colour | 0xff000000u;
-    else surface_.setPixelColor(x, y, QColor::fromRgb(colour));
+    if (direct_)
+      reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = colour | 0xff000000u;
+    else
+      surface_.setPixelColor(x, y, QColor::fromRgb(colour));
   }
 
  private:

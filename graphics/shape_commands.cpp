@@ -31,7 +31,8 @@ void BoxFigure(Call& call) {
   call.Ints(0, 5, a);
   QImage* surface = nullptr;
   ShapeStyle style;
-  if (Prepare(call.window, a[4], a[5], surface, style)) SurfaceChanged(call.window, paint(*surface, {a[0], a[1], a[2], a[3]}, style));
+  if (Prepare(call.window, a[4], a[5], surface, style))
+    SurfaceChanged(call.window, paint(*surface, {a[0], a[1], a[2], a[3]}, style));
 }
 
 // RBox(x1, y1, x2, y2, w, h, line, fill).

@@ -33,7 +33,8 @@ QRect PaintRectangle(QImage& surface, Corners corners, const ShapeStyle& style) 
     return BoxArea(surface, box);
   }
   if (!style.brush.hollow)
-    FillPixels(surface, ClippedArea(surface, box.left + 1, box.top + 1, box.right - 2, box.bottom - 2), style.brush.colour);
+    FillPixels(surface, ClippedArea(surface, box.left + 1, box.top + 1, box.right - 2, box.bottom - 2),
+               style.brush.colour);
   const QPoint outline[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
   DrawOutline(surface, outline, style);
   return BoxArea(surface, box);
@@ -41,8 +42,8 @@ QRect PaintRectangle(QImage& surface, Corners corners, const ShapeStyle& style) 
 
 QRect PaintPolygon(QImage& surface, std::span<const QPoint> points, const ShapeStyle& style) {
   if (points.empty()) return {};
-  const bool spanFilled = !style.brush.hollow && points.size() == 3 &&
-                          FillTriangleSpans(surface, points.first<3>(), style.brush.colour);
+  const bool spanFilled =
+      !style.brush.hollow && points.size() == 3 && FillTriangleSpans(surface, points.first<3>(), style.brush.colour);
   if (!style.brush.hollow && !spanFilled) {
     QPainter painter(&surface);
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -22,7 +22,9 @@ std::string FaceName(std::string_view cp932) { return CutText(cp932, kFaceNameLi
 
 namespace {
 
-int PixelCount(int32_t value) { return static_cast<int>(std::min<int64_t>(std::llabs(int64_t{value}), kMaxFontPixels)); }
+int PixelCount(int32_t value) {
+  return static_cast<int>(std::min<int64_t>(std::llabs(int64_t{value}), kMaxFontPixels));
+}
 
 }  // namespace
 

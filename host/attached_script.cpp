@@ -73,7 +73,8 @@ AttachedScript ReadAttachedScript(const std::string& path) {
       ReadAttachedScript(static_cast<uint64_t>(info.st_size), [descriptor](uint64_t offset, std::span<char> out) {
         size_t done = 0;
         while (done < out.size()) {
-          const ssize_t got = ::pread(descriptor, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+          const ssize_t got =
+              ::pread(descriptor, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
           if (got < 0 && errno == EINTR) continue;
           if (got <= 0) return false;
           done += static_cast<size_t>(got);

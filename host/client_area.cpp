@@ -55,7 +55,7 @@ void ResizeScreen(Window* window, QSize size) {
     return;
   }
   QImage screen = MappedImage(bounded, true);  // filled whole at once
-  if (screen.isNull()) return;  // no memory for it: the old image stays, and drawing clips to it
+  if (screen.isNull()) return;                 // no memory for it: the old image stays, and drawing clips to it
   screen.fill(Qt::white);
   if (!window->screen.isNull()) {
     QPainter painter(&screen);

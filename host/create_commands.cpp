@@ -89,8 +89,7 @@ void AddMenuItem(Call& call, std::string_view text, std::string_view section) {
     return;
   }
   host.menus[host.menuCount - 1].hasPopup = true;
-  host.items[host.nextItemId++] = {CutText(text, kMenuTextLimit), CutText(section, kMenuTextLimit),
-                                   host.menuCount - 1};
+  host.items[host.nextItemId++] = {CutText(text, kMenuTextLimit), CutText(section, kMenuTextLimit), host.menuCount - 1};
 }
 
 void PopupMenu(Call& call) { AddMenuItem(call, call.Text(0), call.Text(0)); }

@@ -36,9 +36,7 @@ namespace {
 inline constexpr size_t kDialogNameLimit = 255;
 
 // A negative period gives no timer, like 0.
-void DialogSetTimer(Call& call) {
-  call.Ints(0, 0, &dialog.timerPeriod);
-}
+void DialogSetTimer(Call& call) { call.Ints(0, 0, &dialog.timerPeriod); }
 
 // Colours outside -1..16 give white here, without an error.
 void DialogSetWinColor(Call& call) {
@@ -113,7 +111,6 @@ void DlgBox(Call& call) {
   frame->Show();
 }
 
-
 const CommandRow kDialogCommands[] = {
     {"SetTimer", DialogSetTimer, kDialogCreate, {1, 1}, "n"},
     {"SetWinColor", DialogSetWinColor, kDialogCreate, {1, 1}, "n"},
@@ -133,8 +130,8 @@ DialogWindow* DialogFrame() {
 namespace {
 
 Qt::WindowFlags DialogFlags() {
-  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint;
+  Qt::WindowFlags flags =
+      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (dialog.topmost) flags |= Qt::WindowStaysOnTopHint;
   return flags;
 }

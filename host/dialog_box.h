@@ -15,7 +15,7 @@ namespace rokuro {
 
 // The state of the dialog box, reset by every DlgBox that opens one.
 struct DialogState {
-  std::string name;      // the dialog's sections are this name followed by the event name
+  std::string name;  // the dialog's sections are this name followed by the event name
   int32_t outerWidth = 300, outerHeight = 400;
   int32_t left = 0, top = 0;
   bool topmost = false;
@@ -35,8 +35,8 @@ class DialogWindow : public ScriptWindow {
   DialogWindow(Window* window, QWidget* owner);
 
   // The dialog's destruction, once: its timer, its open boxes, its controls and its screen go, and
-  // the frame is freed from the event loop once no run is on the stack (FreeClosedFrames). It releases only what this dialog made, whichever dialog
-  // is current by then.
+  // the frame is freed from the event loop once no run is on the stack (FreeClosedFrames). It releases only what this
+  // dialog made, whichever dialog is current by then.
   void Destroy();
   bool Destroyed() const { return destroyed_; }
   // Shows the new dialog. Showing runs its MOVE and SIZE, which may close it; it is hidden once the

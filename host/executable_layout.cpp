@@ -65,7 +65,8 @@ std::optional<uint64_t> EndOf(uint64_t offset, uint64_t size) {
 
 std::optional<ExecutableLayout> ReadExecutableLayout(uint64_t fileSize, const ReadFileAt& read, std::string& problem) {
   std::array<char, 64> header{};
-  if (fileSize < 16 || !read(0, std::span(header).first(16)) || !std::equal(kElfMagic.begin(), kElfMagic.end(), header.begin())) {
+  if (fileSize < 16 || !read(0, std::span(header).first(16)) ||
+      !std::equal(kElfMagic.begin(), kElfMagic.end(), header.begin())) {
     problem = "it is no executable program (no ELF header)";
     return std::nullopt;
   }

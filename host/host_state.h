@@ -63,8 +63,8 @@ struct HostState {
   std::array<MenuItem, kMaxMenuItems> items;
   int nextItemId = 1;
 
-  bool commandReady = false;  // menu and control commands are dropped until INIT is about to run
-  bool destroyed = false;  // after the main window's destruction no section runs again
+  bool commandReady = false;                 // menu and control commands are dropped until INIT is about to run
+  bool destroyed = false;                    // after the main window's destruction no section runs again
   std::bitset<kMaxControls> controlRunning;  // controls whose section is running now
   // The main window stays allocated until the program ends, so that a run still on the stack when
   // the window is destroyed never holds a dangling window.

@@ -45,7 +45,8 @@ void ResetSoundForTheWindows() {
   sound.afterWaiting = DeliverEventsHeldWhileWaiting;
   sound.notify = [](const SoundNotice& notice) {
     QMetaObject::invokeMethod(
-        qApp, [notice] {
+        qApp,
+        [notice] {
           if (!host.destroyed && host.main) OnSoundNotice(notice, host.main.get());
         },
         Qt::QueuedConnection);
@@ -60,13 +61,13 @@ struct SubsystemLife {
 };
 
 const SubsystemLife kSubsystems[] = {
-    {RegisterEngineCommands, Nothing, Nothing},                     // engine (reset with its script)
-    {RegisterFileCommands, Nothing, CloseByteFile},                 // files
+    {RegisterEngineCommands, Nothing, Nothing},                            // engine (reset with its script)
+    {RegisterFileCommands, Nothing, CloseByteFile},                        // files
     {RegisterGraphicsCommands, ResetGraphicsState, ReleaseGraphicsState},  // graphics
-    {RegisterRender3DCommands, ResetPacks, ResetPacks},             // render3d
-    {RegisterControlCommands, ResetControls, ResetControls},        // controls
-    {RegisterSoundCommands, ResetSoundForTheWindows, ReleaseSound},    // sound
-    {RegisterHostCommands, Nothing, Nothing},                       // host
+    {RegisterRender3DCommands, ResetPacks, ResetPacks},                    // render3d
+    {RegisterControlCommands, ResetControls, ResetControls},               // controls
+    {RegisterSoundCommands, ResetSoundForTheWindows, ReleaseSound},        // sound
+    {RegisterHostCommands, Nothing, Nothing},                              // host
 };
 
 }  // namespace

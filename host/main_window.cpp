@@ -103,9 +103,8 @@ void MainWindow::BuildScrollBars() {
       if (action == QAbstractSlider::SliderSingleStepSub) OnWindowScroll(horizontalBar, kScrollLineBack, 0);
       if (action == QAbstractSlider::SliderSingleStepAdd) OnWindowScroll(horizontalBar, kScrollLineOn, 0);
     });
-    connect(bar, &QScrollBar::sliderReleased, this, [bar, horizontalBar] {
-      OnWindowScroll(horizontalBar, kScrollThumbPosition, bar->sliderPosition());
-    });
+    connect(bar, &QScrollBar::sliderReleased, this,
+            [bar, horizontalBar] { OnWindowScroll(horizontalBar, kScrollThumbPosition, bar->sliderPosition()); });
     return bar;
   };
   if (host.scrollRangeH != 0) horizontal_ = make(true, host.scrollRangeH);

@@ -71,7 +71,8 @@ void QtHost::PostCloseRequest(Window* window) {
   if (!window || !window->frame) return;
   QPointer<QWidget> frame = window->frame;
   QMetaObject::invokeMethod(
-      frame.data(), [frame] {
+      frame.data(),
+      [frame] {
         if (frame) frame->close();
       },
       Qt::QueuedConnection);

@@ -43,7 +43,7 @@ namespace {
 
 struct RuntimeState {
   RunOptions options;
-  bool reported = false;  // the final reports are printed once
+  bool reported = false;     // the final reports are printed once
   std::string latestReport;  // the failure line of the latest failing statement
 };
 RuntimeState runtime;

@@ -8,10 +8,10 @@
 namespace rokuro {
 
 struct RunOptions {
-  bool trace = false;           // each section run and each failure on standard error
-  std::string screenshotPath;   // PNG of the main window's client area, written just before it goes
-  int quitAfterMs = 0;          // unattended runs: answer boxes and ask to close after this long
-  bool dumpVars = false;        // print every variable and the error number when the program ends
+  bool trace = false;          // each section run and each failure on standard error
+  std::string screenshotPath;  // PNG of the main window's client area, written just before it goes
+  int quitAfterMs = 0;         // unattended runs: answer boxes and ask to close after this long
+  bool dumpVars = false;       // print every variable and the error number when the program ends
   // FILE:LINE:COLUMN of an offset of the script text, printed under each failure line; none for a
   // script that has no source at hand.
   std::function<std::string(int32_t offset)> sourceLocation;

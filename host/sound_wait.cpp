@@ -35,8 +35,7 @@ class WaitFilter : public QObject {
         if (QWidget* window = WindowOf(receiver); window && !Closing(window)) closing.emplace_back(window);
         event->ignore();
         return true;
-      case QEvent::Timer:
-        return true;
+      case QEvent::Timer: return true;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
@@ -47,9 +46,7 @@ class WaitFilter : public QObject {
       case QEvent::Resize:
       case QEvent::Move:
       case QEvent::FocusIn:
-      case QEvent::FocusOut:
-        held.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});
-        return true;
+      case QEvent::FocusOut: held.push_back({receiver, std::unique_ptr<QEvent>(event->clone())}); return true;
       case QEvent::Enter:
       case QEvent::Leave:
       case QEvent::HoverEnter:
@@ -63,10 +60,8 @@ class WaitFilter : public QObject {
       case QEvent::TouchEnd:
       case QEvent::TabletPress:
       case QEvent::TabletMove:
-      case QEvent::TabletRelease:
-        return true;  // of the moment only: stale once the wait is over
-      default:
-        return false;
+      case QEvent::TabletRelease: return true;  // of the moment only: stale once the wait is over
+      default: return false;
     }
   }
 
@@ -113,7 +108,8 @@ void DeliverEventsHeldWhileWaiting() {
   for (const QPointer<QWidget>& window : ended->closing) {
     if (window) {
       QMetaObject::invokeMethod(
-          window.data(), [window] {
+          window.data(),
+          [window] {
             if (window) window->close();
           },
           Qt::QueuedConnection);

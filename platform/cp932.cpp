@@ -39,7 +39,6 @@ std::string Convert(const char* to, const char* from, std::string_view input, si
   return output;
 }
 
-
 // The code page's characters, looked up by their bytes: iconv asked for every single byte, and for
 // every second byte of a lead byte when a character of that lead byte is first looked up (all lead
 // bytes at once take some 15,000 pairs of conversions, most of which a program never needs). A few
@@ -114,7 +113,8 @@ class Cp932Table {
   static char16_t RoundTrip(const Converters& iconvs, std::string_view bytes) {
     const std::optional<std::string> unit = Convert(iconvs.decode, bytes);
     if (!unit || unit->size() != 2 || Convert(iconvs.encode, *unit) != bytes) return 0;
-    const auto code = static_cast<char16_t>(static_cast<unsigned char>((*unit)[0]) | static_cast<unsigned char>((*unit)[1]) << 8);
+    const auto code =
+        static_cast<char16_t>(static_cast<unsigned char>((*unit)[0]) | static_cast<unsigned char>((*unit)[1]) << 8);
     return code >= 0xD800 && code < 0xE000 ? 0 : code;
   }
 
@@ -145,7 +145,9 @@ std::string Cp932ToUtf8(std::string_view cp932) { return Convert("UTF-8", "CP932
 
 std::string Utf8ToCp932(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8, Utf8Width); }
 
-std::string Utf8ToCodeSet(std::string_view utf8, const char* codeSet) { return Convert(codeSet, "UTF-8", utf8, Utf8Width); }
+std::string Utf8ToCodeSet(std::string_view utf8, const char* codeSet) {
+  return Convert(codeSet, "UTF-8", utf8, Utf8Width);
+}
 
 bool LooksLikeUtf8(std::string_view bytes) {
   bool multiByte = false;

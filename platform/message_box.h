@@ -25,7 +25,15 @@ enum MessageBoxStyle : unsigned {
 };
 
 // Answers: the button that closed the box.
-enum MessageBoxAnswer : int { kIdOk = 1, kIdCancel = 2, kIdAbort = 3, kIdRetry = 4, kIdIgnore = 5, kIdYes = 6, kIdNo = 7 };
+enum MessageBoxAnswer : int {
+  kIdOk = 1,
+  kIdCancel = 2,
+  kIdAbort = 3,
+  kIdRetry = 4,
+  kIdIgnore = 5,
+  kIdYes = 6,
+  kIdNo = 7
+};
 
 struct MessageBoxRequest {
   QWidget* owner;

@@ -39,7 +39,7 @@ constexpr QSize OuterFromClient(int64_t w, int64_t h) {
 inline constexpr int kCaptionAllowance = kCaption + kBorderY;
 int MenuAllowance();
 
-int MenuHeight();             // SM_CYMENU: the height of a menu bar
+int MenuHeight();              // SM_CYMENU: the height of a menu bar
 int HorizontalScrollHeight();  // SM_CYVTHUMB: the height of a horizontal scroll bar
 int VerticalScrollWidth();     // SM_CXHTHUMB: the width of a vertical scroll bar
 QSize ScreenSize();            // SM_CXSCREEN, SM_CYSCREEN: the primary screen

@@ -23,7 +23,8 @@ QRect PaintTriangles(QImage& surface, std::span<const ScreenTriangle> triangles)
   for (const ScreenTriangle& t : triangles) {
     const QRgb colour = qRgb(t.red & 0xFF, t.green & 0xFF, t.blue & 0xFF);
     const ShapeStyle style{{colour, false}, {false, colour}, true};
-    const QPoint points[] = {{t.points[0].x, t.points[0].y}, {t.points[1].x, t.points[1].y}, {t.points[2].x, t.points[2].y}};
+    const QPoint points[] = {
+        {t.points[0].x, t.points[0].y}, {t.points[1].x, t.points[1].y}, {t.points[2].x, t.points[2].y}};
     painted |= PaintPolygon(surface, points, style);
   }
   return painted;

@@ -76,8 +76,7 @@ void MoveLocal(Pack& pack, Axis axis, int32_t distance) {
     case Axis::kY: step.y = distance; break;
     case Axis::kZ: step.z = distance; break;
   }
-  const VertexTurn turn =
-      MakeVertexTurn(ToInt32(pack.rotation.x), ToInt32(pack.rotation.y), ToInt32(pack.rotation.z));
+  const VertexTurn turn = MakeVertexTurn(ToInt32(pack.rotation.x), ToInt32(pack.rotation.y), ToInt32(pack.rotation.z));
   const Vertex moved = TurnVertex(turn, step);
   pack.position.x += moved.x;
   pack.position.y += moved.y;

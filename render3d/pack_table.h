@@ -20,8 +20,8 @@ struct Vector3 {
 };
 
 struct Pack {
-  int32_t capacity = 0;  // value slots of the block; 0 while the pack is not created
-  int32_t count = 0;     // triangles stored
+  int32_t capacity = 0;               // value slots of the block; 0 while the pack is not created
+  int32_t count = 0;                  // triangles stored
   std::unique_ptr<int32_t[]> values;  // one block of `capacity` values, never grown
   Vector3 rotation;                   // degrees; M = Rz(z)·Rx(x)·Ry(y)
   Vector3 position;
@@ -29,9 +29,7 @@ struct Pack {
   bool Created() const { return capacity != 0; }
   int32_t TriangleCapacity() const { return capacity / kTriangleValues; }
   // The values of the stored triangles, in the order they were added.
-  std::span<const int32_t> Triangles() const {
-    return {values.get(), static_cast<size_t>(count) * kTriangleValues};
-  }
+  std::span<const int32_t> Triangles() const { return {values.get(), static_cast<size_t>(count) * kTriangleValues}; }
 };
 
 struct ViewSettings {

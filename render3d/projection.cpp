@@ -28,8 +28,7 @@ std::vector<ScreenTriangle> ProjectPack(const Pack& pack, const ViewSettings& vi
   // The work list grows as far as it needs: every facing triangle is drawn, also past 1024.
   std::vector<ScreenTriangle> visible;
   visible.reserve(pack.count);
-  const VertexTurn turn =
-      MakeVertexTurn(ToInt32(pack.rotation.x), ToInt32(pack.rotation.y), ToInt32(pack.rotation.z));
+  const VertexTurn turn = MakeVertexTurn(ToInt32(pack.rotation.x), ToInt32(pack.rotation.y), ToInt32(pack.rotation.z));
   const int64_t px = ToInt32(pack.position.x), py = ToInt32(pack.position.y), pz = ToInt32(pack.position.z);
   const double eye = view.eyeDistance;
   const std::span<const int32_t> values = pack.Triangles();

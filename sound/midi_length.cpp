@@ -121,7 +121,8 @@ std::optional<double> Seconds(uint64_t endTick, uint32_t division, std::vector<T
     if (frames <= 0 || ticksPerFrame <= 0) return std::nullopt;
     return static_cast<double>(endTick) / (frames * ticksPerFrame);
   }
-  std::stable_sort(tempi.begin(), tempi.end(), [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
+  std::stable_sort(tempi.begin(), tempi.end(),
+                   [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
   double seconds = 0;
   uint64_t tick = 0;
   uint32_t tempo = kDefaultTempo;

@@ -48,7 +48,8 @@ class SoundDevice {
   // Returns when play `play` of the slot (or of the image player, slot kImageVoice) has ended, when
   // `abort` is set (another thread may set it), or when `atMost` has passed, without handling any
   // window message. False only when the time ran out first.
-  virtual bool WaitForEnd(int slot, uint64_t play, const std::atomic<bool>& abort, std::chrono::milliseconds atMost) = 0;
+  virtual bool WaitForEnd(int slot, uint64_t play, const std::atomic<bool>& abort,
+                          std::chrono::milliseconds atMost) = 0;
 };
 
 }  // namespace rokuro

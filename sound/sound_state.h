@@ -19,7 +19,7 @@ enum SlotState : int32_t { kSlotFree = -1, kSlotOpen = 1, kSlotPlaying = 2 };
 enum PlayMode : int32_t { kPlayWait = -1, kPlayOnce = 0, kPlayLoop = 1 };
 
 struct SoundSlot {
-  int32_t state = kSlotFree;  // open means open and not playing: never played, stopped or paused
+  int32_t state = kSlotFree;     // open means open and not playing: never played, stopped or paused
   int32_t playMode = kPlayOnce;  // of the last successful PlaySound
   uint64_t play = 0;             // number of the slot's latest play, carried by its completion notice
 };

@@ -18,9 +18,7 @@ namespace rokuro {
 
 namespace {
 
-std::string ResolvedName(Call& call) {
-  return call.ResolvedText(0);
-}
+std::string ResolvedName(Call& call) { return call.ResolvedText(0); }
 
 // The buffer of that name, or error 56.
 WaveBuffer* NamedBuffer(Call& call, std::string_view name) {
@@ -94,7 +92,7 @@ void SetWaveBuf(Call& call) {
   const int32_t index = values[1], value = values[2];
   if (index < 0 || value < -128 || value > 127) {
     call.Fail(kErrRange, index < 0 ? "sample " + std::to_string(index) + " is below 0"
-                                  : "value " + std::to_string(value) + " is not -128 to 127");
+                                   : "value " + std::to_string(value) + " is not -128 to 127");
     return;
   }
   WaveBuffer* buffer = NamedBuffer(call, name);

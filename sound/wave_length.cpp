@@ -59,16 +59,14 @@ std::optional<uint64_t> Frames(const Format& format, uint64_t dataBytes) {
     case kPcm:
     case kFloat:
     case kALaw:
-    case kMuLaw:
-      return blocks;
+    case kMuLaw: return blocks;
     case kMsAdpcm:
     case kImaAdpcm: {
       const uint64_t most = 2 * uint64_t{format.blockAlign} / format.channels + 2;
       if (format.samplesPerBlock == 0 || format.samplesPerBlock > most) return std::nullopt;
       return blocks * format.samplesPerBlock;
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

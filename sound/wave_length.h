@@ -10,10 +10,10 @@ namespace rokuro {
 
 // A wave the devices play.
 struct WaveSound {
-  uint16_t format = 0;    // 1 PCM, 2 MS ADPCM, 3 floating point, 6 A-law, 7 mu-law, 0x11 IMA ADPCM
+  uint16_t format = 0;  // 1 PCM, 2 MS ADPCM, 3 floating point, 6 A-law, 7 mu-law, 0x11 IMA ADPCM
   uint16_t channels = 0;
-  uint32_t rate = 0;      // frames per second, kWaveRateLowest to kWaveRateHighest
-  uint64_t frames = 0;    // whole frames in the data the image holds
+  uint32_t rate = 0;    // frames per second, kWaveRateLowest to kWaveRateHighest
+  uint64_t frames = 0;  // whole frames in the data the image holds
 
   double Seconds() const { return static_cast<double>(frames) / rate; }
   // The memory it takes converted to the mixer's rate and frames.

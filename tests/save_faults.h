@@ -74,7 +74,8 @@ class SmallFileSystem {
   // Takes every inode that is left with empty files.
   void FillInodes() const {
     for (int i = 0;; ++i) {
-      const int descriptor = ::open((folder_ + "/.inode" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      const int descriptor =
+          ::open((folder_ + "/.inode" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
       if (descriptor < 0) return;
       ::close(descriptor);
     }

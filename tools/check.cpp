@@ -30,7 +30,10 @@ constexpr size_t kAssignmentCapacity = kAssignmentSize - 1;
 class FormChecker {
  public:
   explicit FormChecker(CheckContext& context)
-      : context_(context), script_(context.Script()), checked_(context.Checked()), text_(context.Text()),
+      : context_(context),
+        script_(context.Script()),
+        checked_(context.Checked()),
+        text_(context.Text()),
         outline_(context.Outline()) {
     for (const ScriptSection& section : outline_.sections) sectionNames_.insert(section.name);
   }
@@ -48,12 +51,15 @@ class FormChecker {
   }
 
  private:
-  void Report(Position at, Problem problem, std::string detail = {}) { context_.Report(at, problem, std::move(detail)); }
+  void Report(Position at, Problem problem, std::string detail = {}) {
+    context_.Report(at, problem, std::move(detail));
+  }
   void ReportOriginal(size_t offset, Problem problem) { context_.ReportOriginal(offset, problem); }
 
   // The section's own block and the blocks open around this one fill the run-time's block stack.
   void ReportTooDeep(Position at) {
-    Report(at, Problem::kBlocksTooDeep, "more than " + std::to_string(kBlockStackSize - 1) + " blocks inside a section");
+    Report(at, Problem::kBlocksTooDeep,
+           "more than " + std::to_string(kBlockStackSize - 1) + " blocks inside a section");
   }
 
   void CheckQuotes() {
@@ -90,7 +96,7 @@ class FormChecker {
   // statement itself starts after them. An overlong assignment is reported as such and not again as
   // an overlong statement.
   void CheckStatement(const StatementShape& statement, const ScriptSection& section) {
-    if (statement.stop <= statement.at) return;  // nothing is copied
+    if (statement.stop <= statement.at) return;                   // nothing is copied
     if (checked_.Repaired(statement.at, statement.stop)) return;  // where it ends is a guess; the quote is reported
     Position own = statement.at;
     while (own < statement.stop && text_[own] == '}') ++own;

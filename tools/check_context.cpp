@@ -77,9 +77,8 @@ std::string Shown(std::string_view name) {
 }
 
 void SortBySource(std::vector<Finding>& findings) {
-  std::sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-    return a.at != b.at ? a.at < b.at : a.problem < b.problem;
-  });
+  std::sort(findings.begin(), findings.end(),
+            [](const Finding& a, const Finding& b) { return a.at != b.at ? a.at < b.at : a.problem < b.problem; });
 }
 
 }  // namespace rokuro

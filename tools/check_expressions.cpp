@@ -168,8 +168,10 @@ bool ExpressionChecker::OddCharacters(std::string_view token, Position at) {
     return true;
   };
   if (token.find('"') != std::string_view::npos) return report("\"", Problem::kTextAsNumber, {});
-  if (token.find("&&") != std::string_view::npos) return report("&&", Problem::kNoSuchOperator, "&&: put one if inside another");
-  if (token.find("||") != std::string_view::npos) return report("||", Problem::kNoSuchOperator, "||: test each condition in an if of its own");
+  if (token.find("&&") != std::string_view::npos)
+    return report("&&", Problem::kNoSuchOperator, "&&: put one if inside another");
+  if (token.find("||") != std::string_view::npos)
+    return report("||", Problem::kNoSuchOperator, "||: test each condition in an if of its own");
   if (token.find('&') != std::string_view::npos) return report("&", Problem::kNoSuchOperator, "&");
   if (token.find('|') != std::string_view::npos) return report("|", Problem::kNoSuchOperator, "|");
   if (token.find('!') != std::string_view::npos) {
@@ -289,19 +291,21 @@ void ExpressionChecker::CountArguments(Position at, std::string_view name, std::
 
 void ExpressionChecker::NumberArgument(const CommandRow& row, std::string_view args, int n, std::string_view author) {
   const std::string_view piece = ArgumentPiece(args, n);
-  if (author.empty()) context_.Report(context_.At(author), Problem::kEmptyArgument, "argument " + std::to_string(n + 1));
+  if (author.empty())
+    context_.Report(context_.At(author), Problem::kEmptyArgument, "argument " + std::to_string(n + 1));
   Piece(piece);
   const std::optional<double> value = ConstantValue(piece);
   if (!value || piece.size() > kPieceCapacity) return;
   const int32_t number = ToInt32(*value);
   for (const ArgumentRange& range : row.ranges) {
     if (range.argument != n || range.Holds(number)) continue;
-    const std::string detail = Shown(row.name) + " takes " + RangeText(range) + " as argument " + std::to_string(n + 1) +
-                               ", not " + std::to_string(number);
+    const std::string detail = Shown(row.name) + " takes " + RangeText(range) + " as argument " +
+                               std::to_string(n + 1) + ", not " + std::to_string(number);
     if (range.error == kNoError) {
       context_.Report(context_.At(author), Problem::kColourOutsideTable, detail);
     } else {
-      context_.Report(context_.At(author), Problem::kOutOfRange, detail + " (error " + std::to_string(range.error) + ")");
+      context_.Report(context_.At(author), Problem::kOutOfRange,
+                      detail + " (error " + std::to_string(range.error) + ")");
     }
     return;
   }

@@ -16,7 +16,8 @@ namespace rokuro {
 namespace {
 
 bool IsEvent(std::string_view name, bool dialog) {
-  return std::ranges::any_of(Events(), [&](const EventName& event) { return event.name == name && (event.dialog || !dialog); });
+  return std::ranges::any_of(Events(),
+                             [&](const EventName& event) { return event.name == name && (event.dialog || !dialog); });
 }
 
 // A call of a section, and whether every path through its section reaches it: it stands in the
@@ -105,7 +106,8 @@ class SectionChecker {
   void MenuItems() {
     if (!inventory_.namesKnown) return;
     for (const std::string_view item : inventory_.menuItems) {
-      if (!inventory_.sectionNames.contains(item)) context_.Report(context_.At(item), Problem::kMenuItemWithoutSection, '"' + Shown(item) + '"');
+      if (!inventory_.sectionNames.contains(item))
+        context_.Report(context_.At(item), Problem::kMenuItemWithoutSection, '"' + Shown(item) + '"');
     }
   }
 
@@ -287,7 +289,8 @@ class SectionChecker {
     const NameSet& assigned = AssignedThrough(called);
     for (const std::string_view counter : counters) {
       if (!assigned.contains(counter)) continue;
-      const std::string who = OwnAssignments(called).contains(counter) ? Shown(called) : Shown(called) + ", through a section it calls,";
+      const std::string who =
+          OwnAssignments(called).contains(counter) ? Shown(called) : Shown(called) + ", through a section it calls,";
       context_.Report(call.shape.at, Problem::kCounterChangedByCall, who + " assigns " + Shown(counter));
       return;
     }
@@ -302,6 +305,8 @@ class SectionChecker {
 
 }  // namespace
 
-void CheckSections(CheckContext& context, const ScriptInventory& inventory) { SectionChecker(context, inventory).Run(); }
+void CheckSections(CheckContext& context, const ScriptInventory& inventory) {
+  SectionChecker(context, inventory).Run();
+}
 
 }  // namespace rokuro

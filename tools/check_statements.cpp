@@ -183,7 +183,8 @@ class StatementChecker {
     }
     const Position first = shape.at + static_cast<Position>(assignment.target.find('='));
     if (const Position next = context_.LineStartIn(first, shape.stop); next >= 0) {
-      context_.Report(next, Problem::kMissingSemicolonBefore, Shown(CommandName(context_.Text().substr(next, shape.stop - next))));
+      context_.Report(next, Problem::kMissingSemicolonBefore,
+                      Shown(CommandName(context_.Text().substr(next, shape.stop - next))));
       return;
     }
     context_.Report(first, Problem::kTwoAssignments);
@@ -200,7 +201,8 @@ class StatementChecker {
     } else if (places & kValueFunction) {
       context_.Report(shape.at, Problem::kValueFunctionAsStatement, Shown(shape.name));
     } else if (const Position next = RunTogether(shape); next >= 0) {
-      context_.Report(next, Problem::kMissingSemicolonBefore, Shown(CommandName(context_.Text().substr(next, shape.stop - next))));
+      context_.Report(next, Problem::kMissingSemicolonBefore,
+                      Shown(CommandName(context_.Text().substr(next, shape.stop - next))));
     } else {
       context_.Report(shape.at, Problem::kUnknownCommand, Shown(shape.name) + Hint(shape.name, StatementNames()));
     }

@@ -26,9 +26,9 @@ struct QuotedText {
 };
 
 struct CompactScript {
-  std::string text;                        // the run-time form, code page 932
-  std::vector<SourcePosition> positions;   // where each byte of `text` stands in the source
-  std::vector<QuotedText> quotes;          // every quoted text of `text`, in order
+  std::string text;                       // the run-time form, code page 932
+  std::vector<SourcePosition> positions;  // where each byte of `text` stands in the source
+  std::vector<QuotedText> quotes;         // every quoted text of `text`, in order
 };
 
 // Drops spaces, tabs, CR, LF and `//` comments outside quoted text and keeps all else byte for byte.

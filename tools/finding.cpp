@@ -39,8 +39,7 @@ std::string_view Headline(Problem problem) {
       return "the condition is split at its first comparison sign, which stands inside quoted text or parentheses";
     case Problem::kQuoteMovesArguments:
       return "',' or parenthesis inside quoted text: the run-time reads the arguments after it from the wrong place";
-    case Problem::kTextAsNumber:
-      return "quoted text is no number: variables and number arguments hold numbers only";
+    case Problem::kTextAsNumber: return "quoted text is no number: variables and number arguments hold numbers only";
     case Problem::kNoSuchOperator: return "the language has no such operator";
     case Problem::kComparisonAsStatement: return "a comparison is no statement; compare inside if(...)";
     case Problem::kTwoAssignments: return "two '=' in one statement: each assignment is a statement of its own";

@@ -45,8 +45,12 @@ class NameWalker {
   void AddSection(const ScriptSection& section) {
     const size_t nameStart = OffsetOf(section.name);
     const size_t end = std::min<size_t>(static_cast<size_t>(section.end) + 1, text_.size());
-    SectionSymbol symbol{std::string(section.name), RangeOf(nameStart, static_cast<size_t>(section.brace)),
-                         RangeOf(nameStart, end), RangeOf(static_cast<size_t>(section.brace), end), kRunTime, {}};
+    SectionSymbol symbol{std::string(section.name),
+                         RangeOf(nameStart, static_cast<size_t>(section.brace)),
+                         RangeOf(nameStart, end),
+                         RangeOf(static_cast<size_t>(section.brace), end),
+                         kRunTime,
+                         {}};
     if (static_cast<size_t>(section.end) >= text_.size()) symbol.body.end = {UINT32_MAX, UINT32_MAX};
     analysis_.sections.push_back(std::move(symbol));
   }
@@ -117,8 +121,8 @@ class NameWalker {
       if (p < end && statement[p] == '(') {
         const size_t at = OffsetOf(statement) + static_cast<size_t>(start);
         const size_t length = static_cast<size_t>(p - start);
-        analysis_.uses.push_back({std::string(statement.substr(start, length)), RangeOf(at, at + length),
-                                  NameUseKind::kCallOrElement});
+        analysis_.uses.push_back(
+            {std::string(statement.substr(start, length)), RangeOf(at, at + length), NameUseKind::kCallOrElement});
       }
     }
   }
@@ -195,7 +199,8 @@ std::unique_ptr<DocumentAnalysis> Analyse(std::string_view text, const CommandIn
   }
   analysis->script = Compact(analysis->source.text);
   analysis->findings = Check(analysis->script, rows);
-  for (Finding& lost : LostCharacters(analysis->source, analysis->script)) analysis->findings.push_back(std::move(lost));
+  for (Finding& lost : LostCharacters(analysis->source, analysis->script))
+    analysis->findings.push_back(std::move(lost));
   SortBySource(analysis->findings);
   NameWalker(*analysis, commands).Run();
   TakeInventoryNames(*analysis, commands);
@@ -227,8 +232,8 @@ const NameUse* DocumentAnalysis::UseAt(SourcePosition at) const {
 std::string_view DocumentAnalysis::StatementBefore(SourcePosition at) const {
   const std::string_view text = script.text;
   // The bytes of the run-time form that stand before the position.
-  const size_t cursor = static_cast<size_t>(
-      std::lower_bound(script.positions.begin(), script.positions.end(), at) - script.positions.begin());
+  const size_t cursor = static_cast<size_t>(std::lower_bound(script.positions.begin(), script.positions.end(), at) -
+                                            script.positions.begin());
   const ScriptOutline outline = ReadOutline(text);
   for (const ScriptSection& section : outline.sections) {
     if (cursor <= static_cast<size_t>(section.brace) || cursor > static_cast<size_t>(section.end)) continue;
@@ -240,7 +245,8 @@ std::string_view DocumentAnalysis::StatementBefore(SourcePosition at) const {
         continue;
       }
       const Position stop = StatementStop(text, p);
-      if (cursor <= static_cast<size_t>(stop)) return text.substr(static_cast<size_t>(p), cursor - static_cast<size_t>(p));
+      if (cursor <= static_cast<size_t>(stop))
+        return text.substr(static_cast<size_t>(p), cursor - static_cast<size_t>(p));
       p = stop + 1;
     }
     break;

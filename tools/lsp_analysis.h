@@ -42,10 +42,10 @@ struct NameUse {
 struct SectionSymbol {
   std::string name;
   SourceRange nameRange;
-  SourceRange whole;    // from its name to its `}`
-  SourceRange body;     // from its `{` to its `}` (to the end of the text when it has none)
-  uint8_t place;        // kRunTime, kCreate or kDialogCreate
-  std::string dialog;   // the dialog it belongs to (XCREATE, XPAINT ... of a dialog X); empty for the main window's
+  SourceRange whole;   // from its name to its `}`
+  SourceRange body;    // from its `{` to its `}` (to the end of the text when it has none)
+  uint8_t place;       // kRunTime, kCreate or kDialogCreate
+  std::string dialog;  // the dialog it belongs to (XCREATE, XPAINT ... of a dialog X); empty for the main window's
 };
 
 struct DocumentAnalysis {

@@ -15,8 +15,15 @@ namespace rokuro {
 namespace {
 
 // The protocol's kinds of completion items.
-enum ItemKind { kFunctionItem = 3, kFieldItem = 5, kVariableItem = 6, kModuleItem = 9, kKeywordItem = 14,
-                kConstantItem = 21, kEventItem = 23 };
+enum ItemKind {
+  kFunctionItem = 3,
+  kFieldItem = 5,
+  kVariableItem = 6,
+  kModuleItem = 9,
+  kKeywordItem = 14,
+  kConstantItem = 21,
+  kEventItem = 23
+};
 
 class Items {
  public:
@@ -28,7 +35,9 @@ class Items {
     if (!detail.empty()) item["detail"] = detail;
     items_.push_back(std::move(item));
   }
-  void AddCp932(std::string_view name, ItemKind kind, std::string_view detail = {}) { Add(Utf8Name(name), kind, detail); }
+  void AddCp932(std::string_view name, ItemKind kind, std::string_view detail = {}) {
+    Add(Utf8Name(name), kind, detail);
+  }
   void AddNames(const std::set<std::string>& names, ItemKind kind, std::string_view detail) {
     for (const std::string& name : names) AddCp932(name, kind, detail);
   }
@@ -82,7 +91,8 @@ void AddSectionsToWrite(const DocumentAnalysis& analysis, Items& items) {
 }
 
 // Inside the quotes of argument `argument` of the command or keyword `name`.
-void AddQuotedNames(const DocumentAnalysis& analysis, const LanguageData& language, const OpenCall& call, Items& items) {
+void AddQuotedNames(const DocumentAnalysis& analysis, const LanguageData& language, const OpenCall& call,
+                    Items& items) {
   if (KeywordOf(call.name) == Keyword::kCall) {
     items.AddNames(SectionNames(analysis), kModuleItem, "section");
     return;

@@ -113,8 +113,8 @@ Json DocumentSymbols(const OpenDocument& document) {
   Json symbols = Json::array();
   std::map<std::string, size_t> dialogAt;  // a dialog's symbol in `symbols`
   for (const SectionSymbol& section : analysis.sections) {
-    const bool event = !section.dialog.empty() ||
-                       std::find(mainEvents.begin(), mainEvents.end(), section.name) != mainEvents.end();
+    const bool event =
+        !section.dialog.empty() || std::find(mainEvents.begin(), mainEvents.end(), section.name) != mainEvents.end();
     Json symbol = {{"name", Utf8Name(section.name)},
                    {"kind", event ? kEventSymbol : kFunctionSymbol},
                    {"range", RangeJson(text, section.whole)},

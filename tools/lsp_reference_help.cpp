@@ -37,7 +37,8 @@ Json Hover(const OpenDocument& document, const LanguageData& language, LspPositi
     text = EntryText(*found->second);
   } else if (SystemVariableNamed(word.word) != SystemVariable::kNone) {
     for (const NamedRow& entry : language.systemVariables) {
-      if (entry.name == word.word) text = "`" + std::string(entry.name) + "` (system variable): " + std::string(entry.value);
+      if (entry.name == word.word)
+        text = "`" + std::string(entry.name) + "` (system variable): " + std::string(entry.value);
     }
   }
   // A section named after an event, the main window's or a dialog's (FindPAINT: PAINT).
@@ -53,8 +54,9 @@ Json Hover(const OpenDocument& document, const LanguageData& language, LspPositi
   if (text.empty()) return nullptr;
   const size_t lineStart = document.text.Offset({word.line, 0});
   return {{"contents", {{"kind", "markdown"}, {"value", text}}},
-          {"range", {{"start", PositionJson(document.text.PositionAt(lineStart + word.from))},
-                     {"end", PositionJson(document.text.PositionAt(lineStart + word.to))}}}};
+          {"range",
+           {{"start", PositionJson(document.text.PositionAt(lineStart + word.from))},
+            {"end", PositionJson(document.text.PositionAt(lineStart + word.to))}}}};
 }
 
 Json SignatureHelp(const OpenDocument& document, const LanguageData& language, LspPosition at) {

@@ -135,7 +135,8 @@ class Server {
       const bool declaration = params.value("context", Json::object()).value("includeDeclaration", true);
       return Reply(id, document ? References(*document, uri, at, declaration) : Json::array());
     }
-    if (method == "textDocument/documentSymbol") return Reply(id, document ? DocumentSymbols(*document) : Json::array());
+    if (method == "textDocument/documentSymbol")
+      return Reply(id, document ? DocumentSymbols(*document) : Json::array());
     if (method == "textDocument/codeAction") {
       return Reply(id, document ? CodeActions(*document, uri, params.at("range")) : Json::array());
     }

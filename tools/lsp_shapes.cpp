@@ -6,8 +6,11 @@
 namespace rokuro {
 
 LanguageData::LanguageData(std::span<const CommandRow> commandRows)
-    : rows(commandRows), commands(commandRows), entries(CommandEntries(ReferenceText())),
-      systemVariables(SystemVariableEntries(ReferenceText())), events(EventEntries(ReferenceText())) {
+    : rows(commandRows),
+      commands(commandRows),
+      entries(CommandEntries(ReferenceText())),
+      systemVariables(SystemVariableEntries(ReferenceText())),
+      events(EventEntries(ReferenceText())) {
   for (const ReferenceEntry& entry : entries) entryOf.emplace(entry.name, &entry);
 }
 

@@ -15,7 +15,8 @@ namespace {
 constexpr Subcommand kSubcommands[] = {
     {"compact", "compact FILE", "write the run-time form of FILE to standard output", CompactCommand},
     {"check", "check FILE", "report what the run-time form of FILE would get wrong", CheckCommand},
-    {"run", "run FILE [options]", "check FILE, then run it in the run-time unless it has errors (--watch, --no-check, "
+    {"run", "run FILE [options]",
+     "check FILE, then run it in the run-time unless it has errors (--watch, --no-check, "
      "--trace, --screenshot PNG, --quit-after MS, --dump-vars)",
      RunCommand},
     {"pack", "pack FILE -o PROGRAM", "write PROGRAM, one executable file that runs FILE", PackCommand},
@@ -68,8 +69,7 @@ void PrintHelp(std::ostream& out) {
 }  // namespace
 
 int UsageError(std::string_view usage) {
-  std::cerr << "usage: " << kProgram << ' ' << usage << "\n(" << kProgram << " --help lists the commands)"
-            << std::endl;
+  std::cerr << "usage: " << kProgram << ' ' << usage << "\n(" << kProgram << " --help lists the commands)" << std::endl;
   return kExitFailure;
 }
 

@@ -23,8 +23,8 @@ Position SwallowedBrace(std::string_view text, const StatementShape& shape) {
   return -1;
 }
 
-StatementKind Classify(std::string_view text, const StatementShape& shape, uint8_t place,
-                       const CommandIndex& commands, AssignmentShape& assignment) {
+StatementKind Classify(std::string_view text, const StatementShape& shape, uint8_t place, const CommandIndex& commands,
+                       AssignmentShape& assignment) {
   if (shape.name.empty()) return StatementKind::kEmpty;
   // Commands are looked for before keywords and assignments.
   if (commands.Find(shape.name, place)) return StatementKind::kCommand;

@@ -23,8 +23,8 @@ enum class StatementKind : uint8_t {
   kKeyword,          // call, return or end in a run-time section
   kKeywordInCreate,  // call, return or end in a CREATE section, which knows only loop and if
   kAssignment,
-  kNothing,          // no command, keyword or assignment: the run-time refuses it
-  kUncertain,        // without the command rows: a statement that may be a command
+  kNothing,    // no command, keyword or assignment: the run-time refuses it
+  kUncertain,  // without the command rows: a statement that may be a command
 };
 
 struct InventoryStatement {
@@ -35,9 +35,9 @@ struct InventoryStatement {
 };
 
 struct InventorySection {
-  const ScriptSection* section;  // in the context's outline
-  uint8_t place;                 // kRunTime, kCreate or kDialogCreate
-  bool mainCreate;               // the main window's CREATE
+  const ScriptSection* section;                // in the context's outline
+  uint8_t place;                               // kRunTime, kCreate or kDialogCreate
+  bool mainCreate;                             // the main window's CREATE
   std::vector<InventoryStatement> statements;  // in text order, each once
 };
 
@@ -53,14 +53,14 @@ struct ScriptInventory {
   NameSet sectionNames;  // of the top-level sections
   NameSet variables;     // assigned as plain variables, or declared with Data, anywhere
   std::unordered_map<std::string_view, std::optional<ArrayShape>> arrays;  // declared by Data
-  NameSet controls;      // named by CreateControl
-  NameSet waveBuffers;   // named by WaveBuf
-  NameSet menuItems;     // the sections of PopupMenu and PopupMenuEX items
-  NameSet dialogs;       // named by DlgBox
+  NameSet controls;                                                        // named by CreateControl
+  NameSet waveBuffers;                                                     // named by WaveBuf
+  NameSet menuItems;             // the sections of PopupMenu and PopupMenuEX items
+  NameSet dialogs;               // named by DlgBox
   bool dialogNamesVary = false;  // a DlgBox text that text resolution may replace at run time
-  NameSet called;        // named by call
-  NameSet timed;         // CREATE sections (main or dialog) that set a timer
-  bool namesKnown = false;  // the command rows say which commands give names: the rules on names apply
+  NameSet called;                // named by call
+  NameSet timed;                 // CREATE sections (main or dialog) that set a timer
+  bool namesKnown = false;       // the command rows say which commands give names: the rules on names apply
 };
 
 // Visits every section's statements as the executor reaches them, keeps each statement of a body

@@ -41,9 +41,7 @@ std::vector<SourcePosition> LostCharacters(std::string_view utf8, std::string_vi
   return lost;
 }
 
-std::string ReadFailure(const std::string& path, const char* reason) {
-  return "cannot read " + path + ": " + reason;
-}
+std::string ReadFailure(const std::string& path, const char* reason) { return "cannot read " + path + ": " + reason; }
 
 }  // namespace
 

@@ -94,9 +94,12 @@ std::string KSyntaxDefinition(const Vocabulary& words) {
   std::string text =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<!DOCTYPE language>\n"
-      "<!-- rokuro scripts (*.rks). " + std::string(kGenerated) + " -->\n"
+      "<!-- rokuro scripts (*.rks). " +
+      std::string(kGenerated) +
+      " -->\n"
       "<language name=\"rokuro\" version=\"1\" kateversion=\"5.0\" section=\"Scripts\" extensions=\"*.rks\"\n"
-      "          mimetype=\"text/x-rokuro-script\" casesensitive=\"1\" author=\"The rokuro developers\" license=\"MIT\">\n"
+      "          mimetype=\"text/x-rokuro-script\" casesensitive=\"1\" author=\"The rokuro developers\" "
+      "license=\"MIT\">\n"
       "  <highlighting>\n";
   text += XmlList("keywords", words.keywords) + XmlList("commands", words.commands) +
           XmlList("functions", words.functions) + XmlList("variables", words.variables) +

@@ -86,7 +86,7 @@ class Watch : public QObject {
   void TakeChange() {
     std::string error;
     const std::optional<SourceFile> source = ReadSourceFile(path_, error);
-    if (!source) return Say(error);  // between a removal and its replacement: the next change comes
+    if (!source) return Say(error);         // between a removal and its replacement: the next change comes
     if (source->text == lastText_) return;  // the folder changed, or the same text was saved
     lastText_ = source->text;
     if (check_ && ReportFindings(path_, Check(*source, RuntimeCommandRows()))) {

@@ -54,7 +54,10 @@ std::unique_ptr<SdlDevice> SdlDevice::Start() {
 }
 
 SdlDevice::SdlDevice(const SdlLibrary& sdl, int frequency, int frameBytes)
-    : sdl_(sdl), frequency_(frequency), frameBytes_(frameBytes), tracker_([this](int voice, uint64_t play) { Halt(voice, play); }) {}
+    : sdl_(sdl),
+      frequency_(frequency),
+      frameBytes_(frameBytes),
+      tracker_([this](int voice, uint64_t play) { Halt(voice, play); }) {}
 
 // The reports end first, then the sounds, then the mixer and SDL's audio thread.
 SdlDevice::~SdlDevice() {
@@ -118,7 +121,8 @@ bool SdlDevice::Open(int slot, SoundKind kind, const std::string& path) {
     const std::optional<double> seconds = MidiFileSeconds(*file);
     if (!seconds) return false;
     sound.length = PlayTracker::Length(*seconds);
-    sound.music = sdl_.Mix_LoadMUSType_RW(sdl_.SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), MUS_MID, 1);
+    sound.music =
+        sdl_.Mix_LoadMUSType_RW(sdl_.SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), MUS_MID, 1);
   } else {
     // Only a RIFF wave the reader accepts reaches the mixer (which would also take other kinds of
     // file): its rate and its size once converted are known to be within bounds before it is decoded.

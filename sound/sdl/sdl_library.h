@@ -9,12 +9,14 @@
 namespace rokuro {
 
 // Every SDL function the device calls.
+// clang-format off
 #define ROKURO_SDL_FUNCTIONS(X)                                                                            \
   X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem) X(Mix_OpenAudioDevice) \
   X(Mix_QuerySpec) X(Mix_Init) X(Mix_Quit) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_SetSoundFonts) \
   X(Mix_ChannelFinished) X(Mix_LoadWAV_RW) X(Mix_LoadMUSType_RW) X(Mix_FreeChunk) X(Mix_FreeMusic)       \
   X(Mix_PlayChannel) X(Mix_PlayMusic) X(Mix_HaltChannel) X(Mix_HaltMusic) X(Mix_Pause) X(Mix_Resume)     \
   X(Mix_PauseMusic) X(Mix_ResumeMusic)
+// clang-format on
 
 // The functions, as found in the loaded libraries, under their own names.
 struct SdlLibrary {

@@ -28,8 +28,8 @@ TEST_F(EditorCanvasTest, InitSetsTheStartState) {
     const char* name;
     int position, maximum;
   };
-  for (const Bar& bar : {Bar{"RCol", 128, 255}, Bar{"GCol", 180, 255}, Bar{"BCol", 255, 255},
-                         Bar{"X_Kaitenn", 30, 180}, Bar{"Y_Kaitenn", 80, 180}}) {
+  for (const Bar& bar : {Bar{"RCol", 128, 255}, Bar{"GCol", 180, 255}, Bar{"BCol", 255, 255}, Bar{"X_Kaitenn", 30, 180},
+                         Bar{"Y_Kaitenn", 80, 180}}) {
     SCOPED_TRACE(bar.name);
     EXPECT_EQ(ScrollPosition(bar.name), bar.position);
     EXPECT_EQ(Control(bar.name)->scrollPosition, bar.position);
@@ -77,7 +77,7 @@ TEST_F(EditorCanvasTest, ClickOnAMarkerSelectsItsPoint) {
     ReleaseAt(Marker(i));
     EXPECT_EQ(Var("lbtn"), 0);
   }
-  EXPECT_EQ(qBlue(ScreenPixel(Marker(0))), 0);  // the first selection lost its blue
+  EXPECT_EQ(qBlue(ScreenPixel(Marker(0))), 0);          // the first selection lost its blue
   ExpectProfileNear(CurrentProfile(), StartProfile());  // a click without a move moves nothing
   ExpectHealthy();
 }
@@ -119,14 +119,13 @@ TEST_P(EditorDragTest, DraggedPointFollowsTheMouseWithinTheCanvas) {
   ExpectHealthy();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drags, EditorDragTest,
-    ::testing::Values(DragCase{"Inside", {0, 0}, {150, 300}, {150, 300}},
-                      DragCase{"KeepsTheGrabOffset", {2, -3}, {150, 300}, {148, 303}},
-                      DragCase{"PastRightAndBottom", {0, 0}, {700, 599}, {280, 570}},
-                      DragCase{"PastLeftAndTop", {1, 1}, {3, 20}, {24, 116}},
-                      DragCase{"OntoTheCorners", {0, 0}, {24, 116}, {24, 116}}),
-    [](const ::testing::TestParamInfo<DragCase>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(Drags, EditorDragTest,
+                         ::testing::Values(DragCase{"Inside", {0, 0}, {150, 300}, {150, 300}},
+                                           DragCase{"KeepsTheGrabOffset", {2, -3}, {150, 300}, {148, 303}},
+                                           DragCase{"PastRightAndBottom", {0, 0}, {700, 599}, {280, 570}},
+                                           DragCase{"PastLeftAndTop", {1, 1}, {3, 20}, {24, 116}},
+                                           DragCase{"OntoTheCorners", {0, 0}, {24, 116}, {24, 116}}),
+                         [](const ::testing::TestParamInfo<DragCase>& info) { return info.param.what; });
 
 TEST_F(EditorCanvasTest, ClickOnEmptyCanvasDeselects) {
   const QPoint empty(200, 150);

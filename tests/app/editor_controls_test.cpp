@@ -101,15 +101,14 @@ TEST_P(EditorScaleTest, ScalesAboutTheAxisAndLine360) {
   ExpectHealthy();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Factors, EditorScaleTest,
-    ::testing::Values(ScaleCase{"WiderAndFlatter", "2", "0.5", 2, 0.5},
-                      ScaleCase{"TallerPastTheBorders", "1.5", "3", 1.5, 3},
-                      ScaleCase{"ZeroCountsAsOne", "0", "0", 1, 1},
-                      ScaleCase{"NegativeCountsAsOne", "-2", "-0.5", 1, 1},
-                      ScaleCase{"NoNumberCountsAsOne", "abc", "", 1, 1},
-                      ScaleCase{"OneSideBad", "x", "0.25", 1, 0.25}),
-    [](const ::testing::TestParamInfo<ScaleCase>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(Factors, EditorScaleTest,
+                         ::testing::Values(ScaleCase{"WiderAndFlatter", "2", "0.5", 2, 0.5},
+                                           ScaleCase{"TallerPastTheBorders", "1.5", "3", 1.5, 3},
+                                           ScaleCase{"ZeroCountsAsOne", "0", "0", 1, 1},
+                                           ScaleCase{"NegativeCountsAsOne", "-2", "-0.5", 1, 1},
+                                           ScaleCase{"NoNumberCountsAsOne", "abc", "", 1, 1},
+                                           ScaleCase{"OneSideBad", "x", "0.25", 1, 0.25}),
+                         [](const ::testing::TestParamInfo<ScaleCase>& info) { return info.param.what; });
 
 // Each colour bar sets its component of the model; the mesh takes it at once.
 TEST_F(EditorControlsTest, ColourBarsColourTheMesh) {
@@ -152,8 +151,8 @@ TEST_F(EditorControlsTest, CornerCountSetsTheRingSize) {
     bool oneEdgeOff;
     int triangles;
   };
-  for (const Corners& corners : {Corners{15, false, 576}, Corners{0, false, 96}, Corners{15, true, 540},
-                                 Corners{7, true, 300}}) {
+  for (const Corners& corners :
+       {Corners{15, false, 576}, Corners{0, false, 96}, Corners{15, true, 540}, Corners{7, true, 300}}) {
     SCOPED_TRACE("entry " + std::to_string(corners.entry));
     Profile profile = StartProfile();
     if (corners.oneEdgeOff) profile[6].enabled = 0;

@@ -247,14 +247,34 @@ TEST_F(EditorFilesTest, FileThatIsNoDrawingIsRefusedAndTheDrawingStays) {
   const Case cases[] = {
       {"empty", {}},
       {"83 bytes", Bytes(drawing.begin(), drawing.end() - 1)},
-      {"85 bytes", [&] { Bytes b = drawing; b.push_back(0); return b; }()},
+      {"85 bytes",
+       [&] {
+         Bytes b = drawing;
+         b.push_back(0);
+         return b;
+       }()},
       {"all 0x00", Bytes(kFileSize, 0x00)},
       {"all 0xFF", Bytes(kFileSize, 0xFF)},
       {"random", random},
       {"x 23", changed(1, 23)},
-      {"x 281", [&] { Bytes b = changed(0, 1); b[1] = 25; return b; }()},
-      {"y 115", [&] { Bytes b = changed(2, 0); b[3] = 115; return b; }()},
-      {"y 571", [&] { Bytes b = changed(2, 2); b[3] = 59; return b; }()},
+      {"x 281",
+       [&] {
+         Bytes b = changed(0, 1);
+         b[1] = 25;
+         return b;
+       }()},
+      {"y 115",
+       [&] {
+         Bytes b = changed(2, 0);
+         b[3] = 115;
+         return b;
+       }()},
+      {"y 571",
+       [&] {
+         Bytes b = changed(2, 2);
+         b[3] = 59;
+         return b;
+       }()},
       {"edge flag 2", changed(4, 2)},
       {"corners 2", changed(83, 2)},
       {"corners 19", changed(83, 19)},

@@ -9,8 +9,13 @@ namespace rokuro::testing {
 namespace {
 
 const char* const kPresetNames[] = {
-    "ドーナッツ型（１６データ）", "ドーナッツ型（８データ）", "ドーナッツ型（４データ）", "たま型（１６データ）",
-    "たま型（８データ）",         "多角すい",                 "多角柱",
+    "ドーナッツ型（１６データ）",
+    "ドーナッツ型（８データ）",
+    "ドーナッツ型（４データ）",
+    "たま型（１６データ）",
+    "たま型（８データ）",
+    "多角すい",
+    "多角柱",
 };
 constexpr int kPresets = 7;
 
@@ -27,7 +32,8 @@ Profile PresetProfile(int n) {
       break;
     case 1:  // a circle of 8 edges: point 8 on point 0
       for (int i = 0; i <= 8; ++i) p[i] = {CosDeg(45.0 * i) * 40 + 100, SinDeg(45.0 * i) * 40 + 340, 1};
-      Park(p, 9, [](int) { return 180.0; }, [](int i) { return 150.0 + 20 * i; });
+      Park(
+          p, 9, [](int) { return 180.0; }, [](int i) { return 150.0 + 20 * i; });
       p[8].enabled = 0;
       break;
     case 2:  // a square on its corner
@@ -36,7 +42,8 @@ Profile PresetProfile(int n) {
       p[2] = {60, 340, 1};
       p[3] = {100, 300, 1};
       p[4] = {140, 340, 0};
-      Park(p, 5, [](int) { return 180.0; }, [](int i) { return 150.0 + 20 * i; });
+      Park(
+          p, 5, [](int) { return 180.0; }, [](int i) { return 150.0 + 20 * i; });
       break;
     case 3:  // a half circle on the axis
       for (int i = 0; i < kPoints; ++i) p[i] = {CosDeg(12.0 * i - 90) * 80 + 24, SinDeg(12.0 * i - 90) * 80 + 340, 1};
@@ -46,14 +53,16 @@ Profile PresetProfile(int n) {
         p[i] = {CosDeg(360.0 / 14 * i - 90) * 80 + 24, SinDeg(360.0 / 14 * i - 90) * 80 + 340, 1};
       }
       p[8] = {24, 260, 0};
-      Park(p, 9, [](int) { return 180.0; }, [](int i) { return 20.0 * i - 50; });
+      Park(
+          p, 9, [](int) { return 180.0; }, [](int i) { return 20.0 * i - 50; });
       break;
     case 5:  // a cone
       p[0] = {24, 240, 1};
       p[1] = {90, 440, 1};
       p[2] = {24, 440, 1};
       p[3] = {24, 240, 0};
-      Park(p, 4, [](int i) { return 24.0 + 10 * i; }, [](int i) { return 240.0 - 5 * i; });
+      Park(
+          p, 4, [](int i) { return 24.0 + 10 * i; }, [](int i) { return 240.0 - 5 * i; });
       break;
     case 6:  // a prism
       p[0] = {24, 240, 1};
@@ -61,7 +70,8 @@ Profile PresetProfile(int n) {
       p[2] = {90, 440, 1};
       p[3] = {24, 440, 1};
       p[4] = {24, 240, 0};
-      Park(p, 5, [](int i) { return 24.0 + 10 * i; }, [](int i) { return 240.0 - 5 * i; });
+      Park(
+          p, 5, [](int i) { return 24.0 + 10 * i; }, [](int i) { return 240.0 - 5 * i; });
       break;
   }
   return p;

@@ -181,12 +181,18 @@ TEST_F(EditorSoakTest, RandomUseKeepsTheEditorHealthyAndItsMemoryFlat) {
     std::function<void()> run;
   };
   const Action actions[] = {
-      {"wander", 6, [this] { Wander(); }},        {"drag", 6, [this] { Drag(); }},
-      {"click canvas", 3, [this] { ClickCanvas(); }}, {"button", 5, [this] { Button(); }},
-      {"scale", 2, [this] { Scale(); }},          {"scroll", 5, [this] { Scroll(); }},
-      {"corners", 2, [this] { Corners(); }},      {"presets", 2, [this] { Presets(); }},
-      {"source", 1, [this] { Source(); }},        {"save", 1, [this] { Save(); }},
-      {"open", 1, [this] { Open(); }},            {"resize", 1, [this] { Resize(); }},
+      {"wander", 6, [this] { Wander(); }},
+      {"drag", 6, [this] { Drag(); }},
+      {"click canvas", 3, [this] { ClickCanvas(); }},
+      {"button", 5, [this] { Button(); }},
+      {"scale", 2, [this] { Scale(); }},
+      {"scroll", 5, [this] { Scroll(); }},
+      {"corners", 2, [this] { Corners(); }},
+      {"presets", 2, [this] { Presets(); }},
+      {"source", 1, [this] { Source(); }},
+      {"save", 1, [this] { Save(); }},
+      {"open", 1, [this] { Open(); }},
+      {"resize", 1, [this] { Resize(); }},
   };
   std::vector<int> weights;
   for (const Action& action : actions) weights.push_back(action.weight);
@@ -221,16 +227,18 @@ TEST_F(EditorSoakTest, RandomUseKeepsTheEditorHealthyAndItsMemoryFlat) {
     if (elapsed() >= nextReport) {
       double resident = 0, heap = 0;
       Measure(resident, heap);
-      std::printf("soak: %.0f s, %ld actions, resident %.1f MB, heap in use %.2f MB\n", elapsed(), steps, resident, heap);
+      std::printf("soak: %.0f s, %ld actions, resident %.1f MB, heap in use %.2f MB\n", elapsed(), steps, resident,
+                  heap);
       std::fflush(stdout);
       nextReport += 60;
     }
   }
   double endResident = 0, endHeap = 0;
   Measure(endResident, endHeap);
-  std::printf("soak: %ld actions in %.0f s; after %.0f s of warm-up resident %.1f MB, heap in use %.2f MB; "
-              "at the end %.1f MB, %.2f MB; peak resident %.1f MB\n",
-              steps, elapsed(), warmUp, warmResident, warmHeap, endResident, endHeap, peakResident);
+  std::printf(
+      "soak: %ld actions in %.0f s; after %.0f s of warm-up resident %.1f MB, heap in use %.2f MB; "
+      "at the end %.1f MB, %.2f MB; peak resident %.1f MB\n",
+      steps, elapsed(), warmUp, warmResident, warmHeap, endResident, endHeap, peakResident);
   // Memory is judged only on runs long enough to warm up: at most 5 % above its size after warm-up.
   // The heap in use is shown, not judged: a few megabytes that follow what the editor holds (the
   // corners, the source text, Qt's caches) move by more than 5 % from one moment to the next.

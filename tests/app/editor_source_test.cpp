@@ -35,8 +35,8 @@ std::string ExpectedSource(const Profile& profile, int corners, int red, int gre
   };
   for (int i = 0; i < kPoints; ++i) {
     const std::string n = std::to_string(i);
-    lines.push_back("\tbuf(" + n + ",0) = " + Whole(profile[i].x - 24) + " ; buf(" + n + ",1) = " +
-                    Whole(profile[i].y - 360) + " ; buf(" + n + ",2) = " + Whole(profile[i].enabled) + " ;");
+    lines.push_back("\tbuf(" + n + ",0) = " + Whole(profile[i].x - 24) + " ; buf(" + n +
+                    ",1) = " + Whole(profile[i].y - 360) + " ; buf(" + n + ",2) = " + Whole(profile[i].enabled) + " ;");
   }
   const std::vector<std::string> tail = {
       "",

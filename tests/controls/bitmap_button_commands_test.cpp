@@ -44,14 +44,20 @@ struct PixelCase {
 TEST_F(ButtonCommandsTest, EachCommandDrawsAndRenewsTheFrame) {
   const PixelCase cases[] = {
       // Outline in colour 0, filled with colour 7; right and bottom edges left out.
-      {"BmpBtBox", R"("b",5,5,15,12,0,7)",
-       {{{5, 5}, kBlack}, {{14, 5}, kBlack}, {{5, 11}, kBlack}, {{14, 11}, kBlack}, {{10, 8}, kWhite},
-        {{15, 12}, kGrey}, {{15, 8}, kGrey}}},
+      {"BmpBtBox",
+       R"("b",5,5,15,12,0,7)",
+       {{{5, 5}, kBlack},
+        {{14, 5}, kBlack},
+        {{5, 11}, kBlack},
+        {{14, 11}, kBlack},
+        {{10, 8}, kWhite},
+        {{15, 12}, kGrey},
+        {{15, 8}, kGrey}}},
       // Dotted red outline with white gaps, not filled.
-      {"BmpBtBox", R"("b",5,5,15,12,-2,-1)",
-       {{{5, 5}, kRed}, {{6, 5}, kWhite}, {{7, 5}, kRed}, {{10, 8}, kGrey}}},
+      {"BmpBtBox", R"("b",5,5,15,12,-2,-1)", {{{5, 5}, kRed}, {{6, 5}, kWhite}, {{7, 5}, kRed}, {{10, 8}, kGrey}}},
       // An ellipse in its box: the box's corners stay.
-      {"BmpBtCircle", R"("b",4,4,21,17,1,4)",
+      {"BmpBtCircle",
+       R"("b",4,4,21,17,1,4)",
        {{{12, 10}, kGreen}, {{12, 4}, kBlue}, {{4, 4}, kGrey}, {{20, 16}, kGrey}}},
       {"BmpBtCircle", R"("b",4,4,21,17,-3,-1)", {{{12, 10}, kGrey}}},
       // A line without its end point.
@@ -86,10 +92,10 @@ TEST_F(ButtonCommandsTest, RaisedFaceEvenWhilePressed) {
 
 TEST_F(ButtonCommandsTest, ColoursOutsideTheTableDrawNothing) {
   const std::pair<const char*, const char*> cases[] = {
-      {"BmpBtBox", R"("b",5,5,15,12,16,1)"},   {"BmpBtBox", R"("b",5,5,15,12,0,16)"},
-      {"BmpBtBox", R"("b",5,5,15,12,-16,1)"},  {"BmpBtCircle", R"("b",5,5,15,12,99,1)"},
+      {"BmpBtBox", R"("b",5,5,15,12,16,1)"},  {"BmpBtBox", R"("b",5,5,15,12,0,16)"},
+      {"BmpBtBox", R"("b",5,5,15,12,-16,1)"}, {"BmpBtCircle", R"("b",5,5,15,12,99,1)"},
       {"BmpBtLine", R"("b",3,10,13,10,16)"},  {"BmpBtLine", R"("b",3,10,13,10,-2147483648)"},
-      {"BmpBtPoint", R"("b",7,7,-2)"},         {"BmpBtPoint", R"("b",7,7,16)"},
+      {"BmpBtPoint", R"("b",7,7,-2)"},        {"BmpBtPoint", R"("b",7,7,16)"},
   };
   Button(0)->DrawSunkenFace();
   const QImage before = Image();
@@ -102,8 +108,9 @@ TEST_F(ButtonCommandsTest, ColoursOutsideTheTableDrawNothing) {
 
 TEST_F(ButtonCommandsTest, LookupAndControlsWithoutAnImage) {
   const std::pair<const char*, const char*> commands[] = {
-      {"BmpBtBox", R"(,1,1,5,5,0,0)"}, {"BmpBtCircle", R"(,1,1,5,5,0,0)"}, {"BmpBtLine", R"(,1,1,5,5,0)"},
-      {"BmpBtPoint", R"(,1,1,0)"},     {"SetButtonGrp", R"(,3)"},          {"SetButtonGrpFile", R"(,"/nonexistent.png")"},
+      {"BmpBtBox", R"(,1,1,5,5,0,0)"}, {"BmpBtCircle", R"(,1,1,5,5,0,0)"},
+      {"BmpBtLine", R"(,1,1,5,5,0)"},  {"BmpBtPoint", R"(,1,1,0)"},
+      {"SetButtonGrp", R"(,3)"},       {"SetButtonGrpFile", R"(,"/nonexistent.png")"},
   };
   const QImage before = Image();
   for (const auto& [command, rest] : commands) {

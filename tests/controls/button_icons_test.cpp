@@ -19,8 +19,10 @@ TEST(ButtonIconsTest, TwentyDistinctIconsOfSixteenColoursWithTransparency) {
     for (int y = 0; y < 32; ++y) {
       for (int x = 0; x < 32; ++x) {
         const QRgb pixel = icon.pixel(x, y);
-        if (qAlpha(pixel) == 0) ++transparent;
-        else colours.insert(pixel);
+        if (qAlpha(pixel) == 0)
+          ++transparent;
+        else
+          colours.insert(pixel);
         EXPECT_TRUE(qAlpha(pixel) == 0 || qAlpha(pixel) == 255) << number;
       }
     }
@@ -43,7 +45,7 @@ QByteArray Grid(char fill, int rows = 32, int columns = 32) {
 TEST(ButtonIconsTest, PixelText) {
   const QByteArray legend = "# comment\n. transparent\nK #000000 black\nr #ff0000\n";
   QByteArray good = legend + Grid('.');
-  good[good.size() - 2] = 'r';  // bottom-right pixel
+  good[good.size() - 2] = 'r';          // bottom-right pixel
   good.replace(legend.size(), 1, "K");  // top-left pixel
   const QImage icon = IconFromPixelText(good);
   ASSERT_FALSE(icon.isNull());
@@ -55,13 +57,13 @@ TEST(ButtonIconsTest, PixelText) {
   QByteArray seventeen = ". transparent\n";
   for (int i = 0; i < 17; ++i) seventeen += QByteArray(1, char('a' + i)) + " #0000" + QByteArray::number(10 + i) + "\n";
   const QByteArray broken[] = {
-      legend + Grid('.', 31),              // a row missing
-      legend + Grid('.', 32, 33),          // rows too long
-      legend + Grid('x'),                  // a character without a colour
+      legend + Grid('.', 31),                    // a row missing
+      legend + Grid('.', 32, 33),                // rows too long
+      legend + Grid('x'),                        // a character without a colour
       legend + "K #000000 again\n" + Grid('.'),  // a character given twice
-      "K #00000\n" + Grid('K'),            // a colour too short
-      "K #00zz00\n" + Grid('K'),           // not hexadecimal
-      seventeen + Grid('.'),               // seventeen colours
+      "K #00000\n" + Grid('K'),                  // a colour too short
+      "K #00zz00\n" + Grid('K'),                 // not hexadecimal
+      seventeen + Grid('.'),                     // seventeen colours
   };
   for (const QByteArray& text : broken) EXPECT_TRUE(IconFromPixelText(text).isNull()) << text.left(80).constData();
 }

@@ -28,10 +28,15 @@ TEST_F(CreationTest, EachKindBecomesItsWidget) {
     const char* className;
   };
   const Case cases[] = {
-      {0, "QPushButton"},    {1, "rokuro::BitmapButton"},     {5, "QPushButton"},  {99, "QPushButton"}, {150, "QPushButton"},
-      {10, "QRadioButton"},  {20, "QCheckBox"},      {30, "QComboBox"},   {33, "QComboBox"},   {36, "QComboBox"},
-      {40, "QListWidget"},   {41, "QListWidget"},    {50, "QGroupBox"},   {60, "QLabel"},      {70, "QScrollBar"},
-      {100, "QPlainTextEdit"}, {101, "QLineEdit"},
+      {0, "QPushButton"},   {1, "rokuro::BitmapButton"},
+      {5, "QPushButton"},   {99, "QPushButton"},
+      {150, "QPushButton"}, {10, "QRadioButton"},
+      {20, "QCheckBox"},    {30, "QComboBox"},
+      {33, "QComboBox"},    {36, "QComboBox"},
+      {40, "QListWidget"},  {41, "QListWidget"},
+      {50, "QGroupBox"},    {60, "QLabel"},
+      {70, "QScrollBar"},   {100, "QPlainTextEdit"},
+      {101, "QLineEdit"},
   };
   for (const Case& c : cases) Add(c.kind, "k" + std::to_string(c.kind), "cap");
   Create();
@@ -160,11 +165,11 @@ TEST_F(CreationTest, ReleasedControlsGoAndReportNothingMore) {
 
 struct ScrollCase {
   const char* what;
-  int start;                 // the bar's and the record's position before
+  int start;  // the bar's and the record's position before
   QAbstractSlider::SliderAction action;
-  int thumb;                 // where a drag lets go, for SliderMove
-  int expected;              // the position after
-  size_t runs;               // scrolled reports
+  int thumb;     // where a drag lets go, for SliderMove
+  int expected;  // the position after
+  size_t runs;   // scrolled reports
 };
 
 class ScrollTest : public ControlsTest, public ::testing::WithParamInterface<ScrollCase> {};

@@ -82,7 +82,8 @@ class ControlsTest : public ::testing::Test {
   }
 
   // Appends a record as CreateControl does; returns its index.
-  int Add(int32_t kind, std::string name, std::string caption = "", int x = 0, int y = 0, int width = 120, int height = 24) {
+  int Add(int32_t kind, std::string name, std::string caption = "", int x = 0, int y = 0, int width = 120,
+          int height = 24) {
     ControlRecord& record = controls.records[controls.count];
     record = ControlRecord{};
     record.kind = kind;

@@ -21,9 +21,9 @@ namespace {
 // value but 0 in both orders.
 std::vector<std::string> Sequences() {
   std::vector<std::string> sequences = {
-      "\x82\xa0",                    // "あ"
-      "\x82\xa0\x80\x41\xff\x82",    // a file that must come back as it is
-      "\x83\x41",                    // "ア"
+      "\x82\xa0",                  // "あ"
+      "\x82\xa0\x80\x41\xff\x82",  // a file that must come back as it is
+      "\x83\x41",                  // "ア"
       "\x80\xa0\xfd\xfe\xff",
       "\x85\x40\x82\x41\x85",
       "\x87\x90\x81\xe0",
@@ -173,7 +173,9 @@ TEST_F(EditBytesTest, UndoBringsBackTheBytesBefore) {
 // Positions count bytes through escapes: a selection from any byte to any other reads back as set,
 // and comparing and searching find bytes that are no characters.
 TEST_F(EditBytesTest, PositionsCountEscapedBytes) {
-  const std::string bytes = "\x80\xa0\xff\x82" "A\xfd";  // 82 41 has no character: six escapes and letters
+  const std::string bytes =
+      "\x80\xa0\xff\x82"
+      "A\xfd";  // 82 41 has no character: six escapes and letters
   for (const char* box : boxes) {
     Fill(box, bytes);
     for (int start = 0; start <= 6; ++start) {
@@ -183,8 +185,12 @@ TEST_F(EditBytesTest, PositionsCountEscapedBytes) {
         EXPECT_EQ(Value("GetEditCursolEnd", Quoted(box)), end) << box;
       }
     }
-    EXPECT_EQ(Value("CompEditText", Quoted(box) + ",2,\"\xff\x82" "A\""), 1) << box;
-    EXPECT_EQ(Value("SearchEditText", Quoted(box) + ",0,\"A\xfd\""), -1) << box << ": the A is the second byte of 82 41";
+    EXPECT_EQ(Value("CompEditText", Quoted(box) + ",2,\"\xff\x82"
+                                                  "A\""),
+              1)
+        << box;
+    EXPECT_EQ(Value("SearchEditText", Quoted(box) + ",0,\"A\xfd\""), -1)
+        << box << ": the A is the second byte of 82 41";
     EXPECT_EQ(Value("SearchEditText", Quoted(box) + ",0,\"\xfd\""), 5) << box;
   }
 }

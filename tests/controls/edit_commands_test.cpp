@@ -98,12 +98,9 @@ TEST_F(EditTest, GetEditTextCopiesAByteRange) {
     uint8_t error;
   };
   const Case cases[] = {
-      {R"("line",2,1000,"area")", "cde", kNoError},
-      {R"("line",5,9,"area")", "", kNoError},
-      {R"("line",0,0,"area")", "a", kNoError},
-      {R"("line",3,2,"area")", "", kErrRange},
-      {R"("line",-1,2,"area")", "", kErrRange},
-      {R"("line",0,2,"label")", "", kErrControlKind},
+      {R"("line",2,1000,"area")", "cde", kNoError}, {R"("line",5,9,"area")", "", kNoError},
+      {R"("line",0,0,"area")", "a", kNoError},      {R"("line",3,2,"area")", "", kErrRange},
+      {R"("line",-1,2,"area")", "", kErrRange},     {R"("line",0,2,"label")", "", kErrControlKind},
   };
   for (const Case& c : cases) {
     Run("AllClearEdit", R"("area")");
@@ -123,11 +120,11 @@ TEST_F(EditTest, CompareAndSearch) {
     double value;
   };
   const Case cases[] = {
-      {"CompEditText", R"("line",2,"ca")", 1},     {"CompEditText", R"("line",4,"bcx")", 0},
-      {"CompEditText", R"("line",6,"a")", 0},      {"CompEditText", R"("line",-1,"a")", 0},
-      {"CompEditText", R"("line",0,"")", 0},       {"SearchEditText", R"("line",1,"abc")", 3},
+      {"CompEditText", R"("line",2,"ca")", 1},       {"CompEditText", R"("line",4,"bcx")", 0},
+      {"CompEditText", R"("line",6,"a")", 0},        {"CompEditText", R"("line",-1,"a")", 0},
+      {"CompEditText", R"("line",0,"")", 0},         {"SearchEditText", R"("line",1,"abc")", 3},
       {"SearchEditText", R"("line",0,"abcabc")", 0}, {"SearchEditText", R"("line",4,"abc")", -1},
-      {"SearchEditText", R"("line",3,"abc")", 3},  {"SearchEditText", R"("line",-2,"abc")", -1},
+      {"SearchEditText", R"("line",3,"abc")", 3},    {"SearchEditText", R"("line",-2,"abc")", -1},
       {"SearchEditText", R"("line",0,"")", -1},
   };
   for (const Case& c : cases) EXPECT_EQ(Value(c.function, c.args), c.value) << c.function << "(" << c.args << ")";
@@ -144,7 +141,7 @@ TEST_F(EditTest, PositionsFromNestedValueFunctions) {
     uint8_t error;
   };
   const Case cases[] = {
-      {R"(GetEditCode("area",fix(99)))", 0, kErrRange}, {R"(CompEditText("area",fix(9),"cd"))", 0, kNoError},
+      {R"(GetEditCode("area",fix(99)))", 0, kErrRange},   {R"(CompEditText("area",fix(9),"cd"))", 0, kNoError},
       {R"(CompEditText("area",fix(2),""))", 0, kNoError}, {R"(CompEditText("area",fix(2),"cd"))", 1, kNoError},
       {R"(GetEditCode("area",fix(1)))", 'b', kNoError},
   };
@@ -156,12 +153,16 @@ TEST_F(EditTest, PositionsFromNestedValueFunctions) {
 
 // "ア" is 83 41, its second byte an "A": the search steps over it by characters.
 TEST_F(EditTest, SearchDoesNotMatchInsideADoubleByteCharacter) {
-  SetText("line", "\x83\x41" "A");
+  SetText("line",
+          "\x83\x41"
+          "A");
   EXPECT_EQ(Value("SearchEditText", R"("line",0,"A")"), 2);
 }
 
 TEST_F(EditTest, SelectionByBytePositions) {
-  SetText("area", "ab\x82\xa0" "cd");  // a b あ c d: 6 bytes
+  SetText("area",
+          "ab\x82\xa0"
+          "cd");  // a b あ c d: 6 bytes
   struct Case {
     const char* args;
     double start, end;

@@ -150,14 +150,17 @@ void ExpectInsertion(const Insertion& c, EditLines lines) {
 TEST(EditEncodingTest, InsertedBytesJoinTheirNeighbours) {
   const Insertion cases[] = {
       {"", 0, 0, "\x82", "\x82", 1},
-      {"\x82", 1, 1, "\xa0", "\x82\xa0", 2},                  // the two halves of "あ"
-      {"\x83", 1, 1, "A", "\x83\x41", 2},                     // "ア", not an escape and an "A"
-      {"\xa0", 0, 0, "\x82", "\x82\xa0", 0},                  // the caret inside a character goes to its start
+      {"\x82", 1, 1, "\xa0", "\x82\xa0", 2},                          // the two halves of "あ"
+      {"\x83", 1, 1, "A", "\x83\x41", 2},                             // "ア", not an escape and an "A"
+      {"\xa0", 0, 0, "\x82", "\x82\xa0", 0},                          // the caret inside a character goes to its start
       {"\x81\x81\x81\x81", 0, 0, "\x81", "\x81\x81\x81\x81\x81", 0},  // the pairs move along
       {"x\x80y", 1, 2, "", "xy", 1},
-      {"\x82z\xa0", 1, 2, "", "\x82\xa0", 0},                 // clearing brings the halves together
+      {"\x82z\xa0", 1, 2, "", "\x82\xa0", 0},  // clearing brings the halves together
       {"\x82\xa0", 1, 1, "", "\x82\xa0", 0},
-      {"ab", 1, 1, "\x82\xa0\x80", "a\x82\xa0\x80" "b", 4},
+      {"ab", 1, 1, "\x82\xa0\x80",
+       "a\x82\xa0\x80"
+       "b",
+       4},
       {"a\x82", 0, 2, "\x83", "\x83", 1},
   };
   for (const Insertion& c : cases) {
@@ -194,8 +197,8 @@ TEST(EditEncodingTest, EveryInsertionKeepsTheBytesAndShowsWholeCharacters) {
         for (qsizetype start = 0; start <= shown.size(); ++start) {
           // At the caret, in place of one character, and in place of the rest.
           for (const qsizetype end : {start, std::min(start + 1, shown.size()), shown.size()}) {
-            const ShownReplacement change = InsertionIntoShown({[&shown](qsizetype i) { return shown.at(i); }, shown.size()},
-                                                               start, end, inserted, lines);
+            const ShownReplacement change = InsertionIntoShown(
+                {[&shown](qsizetype i) { return shown.at(i); }, shown.size()}, start, end, inserted, lines);
             const QString result = shown.left(change.from) + change.text + shown.mid(change.to);
             const int64_t from = ByteOffsetAt(shown, before, start, lines);
             const int64_t to = ByteOffsetAt(shown, before, end, lines);

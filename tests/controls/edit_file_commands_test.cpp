@@ -47,7 +47,8 @@ class EditFileTest : public ControlsTest {
   std::string BoxBytes() {
     std::string bytes;
     const int length = static_cast<int>(Value("GetEditLength", R"("area")"));
-    for (int i = 0; i < length; ++i) bytes += static_cast<char>(static_cast<int>(Value("GetEditCode", "\"area\"," + std::to_string(i))));
+    for (int i = 0; i < length; ++i)
+      bytes += static_cast<char>(static_cast<int>(Value("GetEditCode", "\"area\"," + std::to_string(i))));
     return bytes;
   }
 };
@@ -167,17 +168,20 @@ TEST_F(EditFileTest, TextLongerThanTheBoxTakesIsRefused) {
   const Case cases[] = {
       {"50 MB", "area", std::string(50'000'000, 'a')},
       {"one byte past the limit", "area", std::string(kEditFileTextLimit + 1, 'a')},
-      {"20 million lines", "area", [] {
+      {"20 million lines", "area",
+       [] {
          std::string lines;
          for (int i = 0; i < 20'000'000; ++i) lines += "\r\n";
          return lines;
        }()},
-      {"one line past the limit", "area", [] {
+      {"one line past the limit", "area",
+       [] {
          std::string lines;
          for (int64_t i = 0; i < kEditFileLineLimit; ++i) lines += "\r\n";
          return lines;
        }()},
-      {"a line one byte longer than the limit", "area", "a\r\n" + std::string(kEditFileLineLengthLimit + 1, 'a') + "\r\nb"},
+      {"a line one byte longer than the limit", "area",
+       "a\r\n" + std::string(kEditFileLineLengthLimit + 1, 'a') + "\r\nb"},
       {"32,768 characters", "line", std::string(32'768, 'a')},
   };
   for (const Case& c : cases) {
@@ -204,7 +208,8 @@ TEST_F(EditFileTest, TextsAtTheLimitsAreTaken) {
     std::string text;
   };
   const Case cases[] = {
-      {"the byte limit", "area", [] {
+      {"the byte limit", "area",
+       [] {
          std::string text;
          while (text.size() + 1002 <= kEditFileTextLimit) text += std::string(1000, 'a') + "\r\n";
          return text + std::string(kEditFileTextLimit - text.size(), 'a');

@@ -35,7 +35,8 @@ class EditUndoTest : public ControlsTest {
   std::string Text(std::string_view name) { return EditBytes(Record(name)); }
   // Qt's own context menu of the box, as a right click shows it.
   std::unique_ptr<QMenu> StandardMenu(std::string_view name) {
-    if (auto* area = qobject_cast<QPlainTextEdit*>(Box(name))) return std::unique_ptr<QMenu>(area->createStandardContextMenu());
+    if (auto* area = qobject_cast<QPlainTextEdit*>(Box(name)))
+      return std::unique_ptr<QMenu>(area->createStandardContextMenu());
     return std::unique_ptr<QMenu>(qobject_cast<QLineEdit*>(Box(name))->createStandardContextMenu());
   }
   void Undo(std::string_view name) { Run("UndoEdit", Quoted(name)); }
@@ -68,9 +69,9 @@ TEST_F(EditUndoTest, TypingUpToACaretMoveIsOneEdit) {
     const char* keys;
     const char* afterUndo;
   } cases[] = {
-      {"x", 1, "abc", "x"},             // a run of keys at the end
-      {"xy", 1, "abc", "xy"},           // in the middle
-      {"aa", 1, "aa", "aa"},            // repeated letters, where the change could stand at several places
+      {"x", 1, "abc", "x"},           // a run of keys at the end
+      {"xy", 1, "abc", "xy"},         // in the middle
+      {"aa", 1, "aa", "aa"},          // repeated letters, where the change could stand at several places
       {"x", 1, "abc\b\b\b", "xabc"},  // backspaces one after another are one edit of their own
   };
   for (const char* box : kBoxes) {

@@ -1,6 +1,6 @@
-// The reference (as the tools embed it) lists exactly the commands the run-time has, each with the places it can be used in
-// and the arguments it takes; its error table lists exactly the error numbers; its system variables
-// are the evaluator's.
+// The reference (as the tools embed it) lists exactly the commands the run-time has, each with the places it can be
+// used in and the arguments it takes; its error table lists exactly the error numbers; its system variables are the
+// evaluator's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -170,8 +170,8 @@ TEST(Reference, EachRowTakesTheArgumentsItsEntryNames) {
     if (found == signatures.end()) continue;  // the index test reports a missing entry
     const int named = SignatureArguments(found->second);
     EXPECT_TRUE(count.least == named && count.most == named)
-        << row.name << " takes " << CountText(count) << " arguments, but its entry `" << found->second
-        << "` names " << named;
+        << row.name << " takes " << CountText(count) << " arguments, but its entry `" << found->second << "` names "
+        << named;
     if (!row.kinds) {
       ADD_FAILURE() << row.name << " does not say what its arguments are";
       continue;
@@ -188,7 +188,8 @@ TEST(Reference, EachRowTakesTheArgumentsItsEntryNames) {
       const bool resolved = parts[n].ends_with("\"*");
       const char kind = kinds[n];
       EXPECT_EQ(text, kind != 'n' && kind != 'e') << row.name << " argument " << n + 1 << ": " << parts[n];
-      EXPECT_EQ(resolved, kind == 'r' || kind == 'w' || kind == 'd') << row.name << " argument " << n + 1 << ": " << parts[n];
+      EXPECT_EQ(resolved, kind == 'r' || kind == 'w' || kind == 'd')
+          << row.name << " argument " << n + 1 << ": " << parts[n];
     }
     for (const ArgumentRange& range : row.ranges) {
       EXPECT_LT(range.argument, kinds.size()) << row.name << " has a range for an argument it does not take";
@@ -210,7 +211,8 @@ TEST(Reference, ErrorTableHasEveryErrorNumberAndNoOther) {
   for (const ErrorNumber number : kErrorNumbers) {
     if (number != kNoError) defined.insert(number);
   }
-  for (const int number : defined) EXPECT_TRUE(documented.contains(number)) << "error " << number << " is not documented";
+  for (const int number : defined)
+    EXPECT_TRUE(documented.contains(number)) << "error " << number << " is not documented";
   for (const int number : documented) EXPECT_TRUE(defined.contains(number)) << "error " << number << " does not exist";
 }
 

@@ -81,11 +81,11 @@ TEST_F(ArgumentsTest, TextArgumentCases) {
     int n;
     std::string_view expected;
   } cases[] = {
-      {R"("ID_edit",n)", 1, ""},                         // a variable is no text
+      {R"("ID_edit",n)", 1, ""},  // a variable is no text
       {R"("ID_edit","	Set3DCenter(400,300,2000) ;")", 1, "\tSet3DCenter(400,300,2000) ;"},
-      {R"(f(a,b),"x")", 1, "x"},                          // commas inside parentheses do not count
-      {R"("open)", 0, "open"},                            // runs to the end without its closing quote
-      {R"("a","b")", 5, ""},                              // beyond the last piece
+      {R"(f(a,b),"x")", 1, "x"},  // commas inside parentheses do not count
+      {R"("open)", 0, "open"},    // runs to the end without its closing quote
+      {R"("a","b")", 5, ""},      // beyond the last piece
       {"", 0, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(TextArg(c.args, c.n), c.expected) << c.args << " #" << c.n;

@@ -14,13 +14,11 @@ TEST_F(DispatcherTest, StatementKinds) {
     uint8_t error;
     std::vector<std::string> recorded;
   } cases[] = {
-      {"Rec;", kNoError, {""}},                 // no parentheses: empty argument string
-      {"rec;", kErrBadStatement, {}},           // names are case-sensitive
-      {"Rec(1,2);", kNoError, {"1,2"}},
-      {"Rec=1;", kNoError, {}},                 // an assignment to a variable named Rec
-      {"loop2=5;if=1;", kNoError, {}},
-      {"Seven();", kNoError, {}},               // a value function as a statement drops its result
-      {"(1);", kNoError, {}},                   // no command name: nothing happens
+      {"Rec;", kNoError, {""}},                                      // no parentheses: empty argument string
+      {"rec;", kErrBadStatement, {}},                                // names are case-sensitive
+      {"Rec(1,2);", kNoError, {"1,2"}}, {"Rec=1;", kNoError, {}},    // an assignment to a variable named Rec
+      {"loop2=5;if=1;", kNoError, {}},  {"Seven();", kNoError, {}},  // a value function as a statement drops its result
+      {"(1);", kNoError, {}},                                        // no command name: nothing happens
   };
   for (const Case& c : cases) {
     Load("A{" + c.body + "}");

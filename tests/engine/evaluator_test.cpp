@@ -48,9 +48,7 @@ TEST_F(EvaluatorTest, Values) {
 }
 
 // The degree factor is slightly less than pi / 180, so cos(90) is not 0.
-TEST_F(EvaluatorTest, DegreeFactorLeavesCosineOfNinetyAboveZero) {
-  EXPECT_NEAR(Eval("cos(90)"), 2.967128e-13, 1e-19);
-}
+TEST_F(EvaluatorTest, DegreeFactorLeavesCosineOfNinetyAboveZero) { EXPECT_NEAR(Eval("cos(90)"), 2.967128e-13, 1e-19); }
 
 TEST_F(EvaluatorTest, ErrorsCountAsZeroAndEvaluationGoesOn) {
   struct Case {
@@ -61,7 +59,7 @@ TEST_F(EvaluatorTest, ErrorsCountAsZeroAndEvaluationGoesOn) {
       {"00", 0, kErrUndefinedName},
       {"0x10", 0, kErrUndefinedName},
       {"sin(undefined)+1", 1, kErrUndefinedName},  // the argument error stays; sin of 0
-      {"1)+2", 0, kErrMalformed},                   // a `)` without `(` leaves nothing to reduce
+      {"1)+2", 0, kErrMalformed},                  // a `)` without `(` leaves nothing to reduce
       {"f(1", 0, kErrMalformed},
       {"pos(-1,0)", 0, kErrElementRange},  // row -1 is 65,535
   };
@@ -99,9 +97,12 @@ TEST_F(EvaluatorTest, NestedValueFunctionsLeaveNoResultToTheCallAroundThem) {
     double expected;
     uint8_t error;
   } cases[] = {
-      {"Pick(fix(99))", 0, kErrRange},  {"Pick(fix(4))", 0, kNoError},
-      {"Pick(fix(2))", 20, kNoError},            {"2+Pick(fix(99))*3", 2, kErrRange},
-      {"Pick(Pick(fix(1)))", 0, kErrRange}, {"Early(fix(7))", 5, kNoError},
+      {"Pick(fix(99))", 0, kErrRange},
+      {"Pick(fix(4))", 0, kNoError},
+      {"Pick(fix(2))", 20, kNoError},
+      {"2+Pick(fix(99))*3", 2, kErrRange},
+      {"Pick(Pick(fix(1)))", 0, kErrRange},
+      {"Early(fix(7))", 5, kNoError},
       {"Early(Pick(fix(2)))+Pick(1)", 15, kNoError},
       {"Pair(Pair(1,2),Pair(3,Pick(0)))", 150, kNoError},
   };
@@ -133,7 +134,10 @@ TEST_F(EvaluatorTest, Conditions) {
     std::string_view text;
     int expected;
   } cases[] = {
-      {"y!=3", 0},        {"1+2==3", 1}, {"(y)==(3)", 1}, {"((y==3))", 1},
+      {"y!=3", 0},
+      {"1+2==3", 1},
+      {"(y)==(3)", 1},
+      {"((y==3))", 1},
   };
   for (const Case& c : cases) {
     engine.errorNumber = 0;

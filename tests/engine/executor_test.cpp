@@ -26,9 +26,9 @@ TEST_F(ExecutorTest, RunsInsideRunsStopAtTheirLimit) {
   EXPECT_EQ(engine.errorNumber, kErrBlockDepth);
   EXPECT_EQ(variables.Find("after"), -1);
   ASSERT_GE(host.events.size(), 6u);
-  EXPECT_EQ(std::vector<std::string>(host.events.begin(), host.events.begin() + 6),
-            (std::vector<std::string>{"timer:1", "closefile", ErrorReport(), "unguard:main", "close",
-                                      "failed:19:A:Event"}));
+  EXPECT_EQ(
+      std::vector<std::string>(host.events.begin(), host.events.begin() + 6),
+      (std::vector<std::string>{"timer:1", "closefile", ErrorReport(), "unguard:main", "close", "failed:19:A:Event"}));
   EXPECT_EQ(engine.runDepth, 0u);
 }
 
@@ -38,8 +38,8 @@ TEST_F(ExecutorTest, FailureReportsStopsAndCloses) {
   EXPECT_EQ(Value("x"), 1);
   EXPECT_EQ(variables.Find("y"), -1);
   EXPECT_EQ(engine.errorNumber, kErrUndefinedName);
-  EXPECT_EQ(host.events, (std::vector<std::string>{"failed:4:A:x=undefined+1", "timer:1", "closefile",
-                                                   ErrorReport(), "unguard:main", "close"}));
+  EXPECT_EQ(host.events, (std::vector<std::string>{"failed:4:A:x=undefined+1", "timer:1", "closefile", ErrorReport(),
+                                                   "unguard:main", "close"}));
 }
 
 TEST_F(ExecutorTest, PendingErrorRunsNothingAndReportsAgain) {

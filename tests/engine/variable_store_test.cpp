@@ -103,7 +103,7 @@ TEST_F(VariableStoreTest, DataChecks) {
     std::string args;
     uint8_t error;
   } cases[] = {
-      {R"("a",0,5)", kErrRange},     {R"("a",-1,5)", kErrDataSize}, {R"("a",256,256)", kErrDataSize},
+      {R"("a",0,5)", kErrRange},     {R"("a",-1,5)", kErrDataSize},    {R"("a",256,256)", kErrDataSize},
       {R"("a",255,256)", kNoError},  {R"("a",65536,1)", kErrDataSize}, {R"("pos",2,2)", kErrNameInUse},
       {R"("x",2,2)", kErrNameInUse},
   };

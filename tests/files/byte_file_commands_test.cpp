@@ -92,7 +92,8 @@ TEST_F(ByteFileCommandsTest, SaveWhoseWriteFailsLeavesThePreviousFile) {
   WriteBytes(path, {5, 6, 7});
   Do("OpenFileWrite", Quoted(path));
   EXPECT_EQ(BytesOf(path), (std::vector<uint8_t>{5, 6, 7}));  // the old file stays while the new one is written
-  for (int offset = 0; offset < 10; ++offset) Do("WriteFile", std::to_string(offset) + "," + std::to_string(offset + 1));
+  for (int offset = 0; offset < 10; ++offset)
+    Do("WriteFile", std::to_string(offset) + "," + std::to_string(offset + 1));
 
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -149,8 +150,9 @@ TEST_F(ByteFileCommandsTest, SaveReplacesTheFileKeepingPermissionsAndLinks) {
   EXPECT_EQ(engine.errorNumber, kNoError);
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(BytesOf(target), (std::vector<uint8_t>{9, 8}));
-  EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+  EXPECT_EQ(
+      std::filesystem::status(target).permissions() & std::filesystem::perms::all,
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path().toStdString()), {}), 2);
 }
 

@@ -51,8 +51,8 @@ Bytes Read(const std::string& path) {
 }
 
 void Write(const std::string& path, const Bytes& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::set<std::string> Entries(const std::string& folder) {
@@ -127,7 +127,8 @@ class FailedSaveTest : public ::testing::Test {
       EXPECT_EQ(Read(Target()), kOld);
       EXPECT_EQ(Entries(folder), before);
       ASSERT_EQ(host.boxes.size(), 1u);
-      EXPECT_EQ(host.boxes[0].find(std::string(texts::kWarningCaption) + "|" + std::string(texts::kCannotSave) + ": "), 0u)
+      EXPECT_EQ(host.boxes[0].find(std::string(texts::kWarningCaption) + "|" + std::string(texts::kCannotSave) + ": "),
+                0u)
           << host.boxes[0];
       EXPECT_NE(host.boxes[0].find(Target()), std::string::npos) << host.boxes[0];
     }
@@ -136,7 +137,8 @@ class FailedSaveTest : public ::testing::Test {
     for (const SaveKind& kind : kSaveKinds) {
       SCOPED_TRACE(kind.name);
       Write(Target(), kOld);
-      EXPECT_TRUE(kind.save(Target(), [] { return nullptr; }, kind.atClose));
+      EXPECT_TRUE(kind.save(
+          Target(), [] { return nullptr; }, kind.atClose));
       EXPECT_EQ(Read(Target()), kNew);
       EXPECT_TRUE(host.boxes.empty()) << host.boxes.front();
     }

@@ -30,7 +30,7 @@ TEST(FilterTextTest, SplitsAtBackslashesIntoPairs) {
   const Case cases[] = {
       {"Text\\*.txt\\All\\*.*\\", {{"Text", "*.txt"}, {"All", "*.*"}}},
       {"Text\\*.txt", {{"Text", "*.txt"}}},
-      {"Text\\*.txt\\All", {{"Text", "*.txt"}}},        // a description without its pattern
+      {"Text\\*.txt\\All", {{"Text", "*.txt"}}},           // a description without its pattern
       {"Text\\*.txt\\\\All\\*.*\\", {{"Text", "*.txt"}}},  // an empty part ends the list
       {"\\*.txt\\", {}},
       {"", {}},

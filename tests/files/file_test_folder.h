@@ -57,7 +57,9 @@ class FileTestFolder {
   }
 
   // A path in the temporary folder (ASCII, so the same in code page 932 and on disk).
-  std::string PathOf(const std::string& name) const { return folder.filePath(QString::fromStdString(name)).toStdString(); }
+  std::string PathOf(const std::string& name) const {
+    return folder.filePath(QString::fromStdString(name)).toStdString();
+  }
   static std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
   static std::vector<uint8_t> BytesOf(const std::string& path) {

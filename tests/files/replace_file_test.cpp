@@ -29,7 +29,9 @@ class ReplaceFileTest : public ::testing::Test {
   QTemporaryDir folder;
   const std::vector<uint8_t> bytes = {'n', 'e', 'w', 0, 255};
 
-  std::string PathOf(const std::string& name) const { return folder.filePath(QString::fromStdString(name)).toStdString(); }
+  std::string PathOf(const std::string& name) const {
+    return folder.filePath(QString::fromStdString(name)).toStdString();
+  }
   static std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -42,7 +44,8 @@ class ReplaceFileTest : public ::testing::Test {
   }
   // Only the files the test made: no temporary file is left behind.
   size_t EntryCount() const {
-    return static_cast<size_t>(std::distance(fs::directory_iterator(folder.path().toStdString()), fs::directory_iterator{}));
+    return static_cast<size_t>(
+        std::distance(fs::directory_iterator(folder.path().toStdString()), fs::directory_iterator{}));
   }
   std::string Expected() const { return std::string(bytes.begin(), bytes.end()); }
 };

@@ -31,10 +31,10 @@ constexpr size_t kDrawingBytes = 84;
 constexpr size_t kCornerCountByte = 83;
 
 struct EditorRun {
-  std::vector<std::string> boxes;  // every message box shown, answered at once
-  QString answer;                  // the path the next file dialog gives
+  std::vector<std::string> boxes;          // every message box shown, answered at once
+  QString answer;                          // the path the next file dialog gives
   std::vector<std::vector<double>> start;  // every variable's slots once the editor had started
-  std::vector<double> startDrawing;         // the drawing's own among them
+  std::vector<double> startDrawing;        // the drawing's own among them
 };
 EditorRun run;
 
@@ -51,7 +51,8 @@ bool WindowOpen() { return host.main && !host.destroyed; }
 std::vector<std::vector<double>> AllSlots() {
   std::vector<std::vector<double>> values(variables.Count());
   for (int v = 0; v < variables.Count(); ++v) {
-    for (uint32_t k = 0; k < variables.Rows(v) * variables.Columns(v); ++k) values[v].push_back(*variables.Element(v, 0, k));
+    for (uint32_t k = 0; k < variables.Rows(v) * variables.Columns(v); ++k)
+      values[v].push_back(*variables.Element(v, 0, k));
   }
   return values;
 }
@@ -62,7 +63,8 @@ std::vector<double> Drawing() {
   for (const char* name : {"pos", "cr", "cg", "cb", "kaku"}) {
     const int v = variables.Find(name);
     FUZZ_CHECK(v >= 0);
-    for (uint32_t k = 0; k < variables.Rows(v) * variables.Columns(v); ++k) drawing.push_back(*variables.Element(v, 0, k));
+    for (uint32_t k = 0; k < variables.Rows(v) * variables.Columns(v); ++k)
+      drawing.push_back(*variables.Element(v, 0, k));
   }
   return drawing;
 }
@@ -88,7 +90,8 @@ void StartEditorOnce() {
 // the same editor; the drawing on screen follows at the next open.
 void BackToStart() {
   for (size_t v = 0; v < run.start.size(); ++v) {
-    for (size_t k = 0; k < run.start[v].size(); ++k) *variables.Element(static_cast<int>(v), 0, static_cast<uint32_t>(k)) = run.start[v][k];
+    for (size_t k = 0; k < run.start[v].size(); ++k)
+      *variables.Element(static_cast<int>(v), 0, static_cast<uint32_t>(k)) = run.start[v][k];
   }
   run.boxes.clear();
 }

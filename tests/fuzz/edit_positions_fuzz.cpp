@@ -28,7 +28,8 @@ void CheckPositions(const QString& shown, EditLines lines) {
   int64_t previous = 0;
   qsizetype start = 0;
   while (start < shown.size()) {
-    const bool pair = shown.at(start).isHighSurrogate() && start + 1 < shown.size() && shown.at(start + 1).isLowSurrogate();
+    const bool pair =
+        shown.at(start).isHighSurrogate() && start + 1 < shown.size() && shown.at(start + 1).isLowSurrogate();
     const qsizetype next = start + (pair ? 2 : 1);
     const int64_t offset = ByteOffsetAt(shown, bytes, next, lines);
     FUZZ_CHECK(offset >= previous && offset <= length);

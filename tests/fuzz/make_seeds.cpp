@@ -66,8 +66,9 @@ void EngineSeeds(const fs::path& root) {
   }
   ScriptSeed("endless-loop", "A{x=0;loop(2147483647){x=x+1;}}");
   ScriptSeed("calls", "A{Data(\"p\",4,4);p(1,2)=3;if(p(1,2)==3){call(\"B\");}loop(3){if(x<2){x=x+1;}}}B{return;}");
-  ScriptSeed("values", "A{x=sin(30)+cos(60)*tan(45)-sqrt(2)/abs(-3)%fix(2.5);y=rand(x);z=AscType(65);"
-                       "DataInit(\"x\",1);if(x!=y){end;}}");
+  ScriptSeed("values",
+             "A{x=sin(30)+cos(60)*tan(45)-sqrt(2)/abs(-3)%fix(2.5);y=rand(x);z=AscType(65);"
+             "DataInit(\"x\",1);if(x!=y){end;}}");
   ScriptSeed("deep", "A{loop(2){loop(2){loop(2){call(\"A\");}}}}");
   ScriptSeed("strings", "A{WinExec(\"a;b{c}\");Beep(1);WinHelp(\"x\\\"y\");}");
 }
@@ -78,12 +79,14 @@ void BmpSeeds() {
   Seed("bmp", "4bit", BuildBmp(Bmp(3, 2, 4, {0x01, 0x20, 0, 0, 0x32, 0x10, 0, 0}).Table(grey)));
   Seed("bmp", "8bit-used", BuildBmp(Bmp(2, 2, 8, {0, 1, 0, 0, 2, 3, 0, 0}).ColoursUsed(4).Table(grey)));
   Seed("bmp", "16bit", BuildBmp(Bmp(2, 1, 16, {0x1F, 0x7C, 0xE0, 0x03})));
-  Seed("bmp", "16bit-fields", BuildBmp(Bmp(2, 1, 16, {0x1F, 0xF8, 0xE0, 0x07}).Compression(3).Masks({0xF800, 0x07E0, 0x001F})));
+  Seed("bmp", "16bit-fields",
+       BuildBmp(Bmp(2, 1, 16, {0x1F, 0xF8, 0xE0, 0x07}).Compression(3).Masks({0xF800, 0x07E0, 0x001F})));
   Seed("bmp", "24bit-topdown", BuildBmp(Bmp(2, -2, 24, {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0})));
   Seed("bmp", "32bit", BuildBmp(Bmp(1, 2, 32, {1, 2, 3, 0, 4, 5, 6, 0})));
   Seed("bmp", "32bit-fields-v5",
        BuildBmp(Bmp(1, 1, 32, {1, 2, 3, 4}).Compression(3).HeaderSize(124).Masks({0xFF0000, 0xFF00, 0xFF})));
-  Seed("bmp", "rle8", BuildBmp(Bmp(4, 3, 8, {2, 1, 0, 3, 1, 2, 3, 0, 0, 0, 2, 1, 1, 2, 0, 1}).Compression(1).Table(grey)));
+  Seed("bmp", "rle8",
+       BuildBmp(Bmp(4, 3, 8, {2, 1, 0, 3, 1, 2, 3, 0, 0, 0, 2, 1, 1, 2, 0, 1}).Compression(1).Table(grey)));
   Seed("bmp", "rle4", BuildBmp(Bmp(5, 2, 4, {4, 0x12, 0, 0, 0, 3, 0x21, 0x30, 0, 1}).Compression(2).Table(grey)));
   Seed("bmp", "core-header", BuildBmp(Bmp(2, 1, 8, {1, 0, 0, 0}).HeaderSize(12).Table({0xFF0000, 0x00FF00})));
   Seed("bmp", "gap-offset", BuildBmp(Bmp(1, 1, 24, {9, 8, 7, 0}).Gap(6)));
@@ -106,11 +109,13 @@ void PictureSeeds() {
   painter.end();
   image.setDotsPerMeterX(7874);  // 200 dots per inch
   image.setDotsPerMeterY(2835);
-  for (const char* format : {"png", "jpeg", "bmp", "ico"}) Seed("picture", std::string("small.") + format, Encoded(image, format));
+  for (const char* format : {"png", "jpeg", "bmp", "ico"})
+    Seed("picture", std::string("small.") + format, Encoded(image, format));
   // Qt writes no GIF: one pixel with a transparent colour, put together by hand.
   Seed("picture", "small.gif",
        std::string_view("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
-                        ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;", 43));
+                        ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                        43));
 }
 
 void PackFileSeeds() {
@@ -145,14 +150,15 @@ void DrawingSeeds() {
 
 void SoundSeeds() {
   Seed("wave_length", "tone", ToneWave(0.005));
-  Bytes withList = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+  Bytes withList = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E',
+                    'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
   const Bytes tone = ToneWave(0.001);
   withList.insert(withList.end(), tone.begin() + 12, tone.end());
   Seed("wave_length", "list-chunk-first", withList);
 
   Seed("midi_length", "one-note", OneNoteMidi(96));
-  const Bytes tempoTrack = {0x00, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40, 0x60, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,
-                            0x00, 0xFF, 0x2F, 0x00};
+  const Bytes tempoTrack = {0x00, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40, 0x60, 0xFF,
+                            0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x2F, 0x00};
   const Bytes notes = {0x00, 0x90, 60, 100, 0x81, 0x40, 60, 0, 0x00, 0xF0, 0x02, 0x7E, 0xF7, 0x10, 0x80, 60, 0};
   Seed("midi_length", "format1-tempo-map", MidiFile({tempoTrack, notes}, 96, 1));
   Seed("midi_length", "smpte", MidiFile({notes}, 0xE728));

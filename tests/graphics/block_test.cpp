@@ -27,11 +27,16 @@ TEST_F(BlockTest, CopyBmpPlacesStraightAndMirroredBlocks) {
     std::function<QPoint(int, int)> sourceOf;  // the source pixel that lands on (x, y)
   };
   const Row rows[] = {
-      {"CopyBMP(0,0,0,100,50,1,10,20,100,50,0)", QRect(10, 20, 100, 50), [](int x, int y) { return QPoint(x - 10, y - 20); }},
-      {"CopyBMP(0,0,0,100,50,1,10,20,-100,50,0)", QRect(9, 20, 100, 50), [](int x, int y) { return QPoint(108 - x, y - 20); }},
-      {"CopyBMP(0,0,0,100,50,1,10,20,100,-50,0)", QRect(10, 20, 100, 50), [](int x, int y) { return QPoint(x - 10, 69 - y); }},
-      {"CopyBMP(0,5,6,10,10,1,0,0,20,30,0)", QRect(0, 0, 20, 30), [](int x, int y) { return QPoint(5 + x / 2, 6 + y / 3); }},
-      {"CopyBMP(0,0,0,100,50,1,10,20,100,50,7)", QRect(10, 20, 100, 50), [](int x, int y) { return QPoint(x - 10, y - 20); }},
+      {"CopyBMP(0,0,0,100,50,1,10,20,100,50,0)", QRect(10, 20, 100, 50),
+       [](int x, int y) { return QPoint(x - 10, y - 20); }},
+      {"CopyBMP(0,0,0,100,50,1,10,20,-100,50,0)", QRect(9, 20, 100, 50),
+       [](int x, int y) { return QPoint(108 - x, y - 20); }},
+      {"CopyBMP(0,0,0,100,50,1,10,20,100,-50,0)", QRect(10, 20, 100, 50),
+       [](int x, int y) { return QPoint(x - 10, 69 - y); }},
+      {"CopyBMP(0,5,6,10,10,1,0,0,20,30,0)", QRect(0, 0, 20, 30),
+       [](int x, int y) { return QPoint(5 + x / 2, 6 + y / 3); }},
+      {"CopyBMP(0,0,0,100,50,1,10,20,100,50,7)", QRect(10, 20, 100, 50),
+       [](int x, int y) { return QPoint(x - 10, y - 20); }},
   };
   for (const Row& row : rows) {
     SetUp();
@@ -78,7 +83,8 @@ TEST_F(BlockTest, CopyBmpWithinOneScreenReadsThePixelsAsTheyWere) {
     for (int y = 0; y < 40; ++y) {
       for (int x = 0; x < 50; ++x) {
         const QRgb expected = Origin(row.sx + x, row.sy + (row.mirrored ? 39 - y : y));
-        ASSERT_EQ(screens.offscreen.pixel(row.dx + x, row.dy + y), expected) << row.statement << " at " << x << "," << y;
+        ASSERT_EQ(screens.offscreen.pixel(row.dx + x, row.dy + y), expected)
+            << row.statement << " at " << x << "," << y;
       }
     }
   }

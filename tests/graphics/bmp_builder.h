@@ -11,15 +11,15 @@ namespace rokuro::testing {
 struct BmpLayout {
   int32_t width = 1, height = 1;  // a negative height stores the rows top-down
   uint16_t bits = 24;
-  uint32_t compression = 0;       // 0 none, 1 RLE8, 2 RLE4, 3 bit fields
-  uint32_t headerSize = 40;       // 12 writes the core header (16-bit sizes, 3-byte colour entries)
+  uint32_t compression = 0;  // 0 none, 1 RLE8, 2 RLE4, 3 bit fields
+  uint32_t headerSize = 40;  // 12 writes the core header (16-bit sizes, 3-byte colour entries)
   uint32_t coloursUsed = 0;
   uint32_t imageSize = 0;
-  std::vector<uint32_t> masks;    // red, green, blue: inside a header of 52 bytes or more, else after it
-  std::vector<uint32_t> table;    // colour entries as 0xRRGGBB
-  size_t gap = 0;                 // bytes between the colour table and the pixel data
-  std::optional<uint32_t> offset; // the file header's offset field; by default where the pixels are
-  std::vector<uint8_t> pixels;    // the pixel data as stored
+  std::vector<uint32_t> masks;     // red, green, blue: inside a header of 52 bytes or more, else after it
+  std::vector<uint32_t> table;     // colour entries as 0xRRGGBB
+  size_t gap = 0;                  // bytes between the colour table and the pixel data
+  std::optional<uint32_t> offset;  // the file header's offset field; by default where the pixels are
+  std::vector<uint8_t> pixels;     // the pixel data as stored
 
   // Copies with one field changed, to read as a chain: Bmp(2, 1, 8, {...}).ColoursUsed(2).Table({...}).
   BmpLayout Compression(uint32_t v) const { return Changed(&BmpLayout::compression, v); }

@@ -51,40 +51,66 @@ std::vector<ReadCase> ReadCases() {
                    Indexed(sixteen, {1, 15, 7, 0, 2, 9})});
   // Three colours used: the table is three entries long, and an index past it reads black.
   cases.push_back({"8 bits, short table",
-                   Bmp(5, 1, 8, {0, 1, 2, 7, 255, 0, 0, 0}).ColoursUsed(3).Table({0xFF0000, 0x00FF00, 0x0000FF}), 5, 1,
+                   Bmp(5, 1, 8, {0, 1, 2, 7, 255, 0, 0, 0}).ColoursUsed(3).Table({0xFF0000, 0x00FF00, 0x0000FF}),
+                   5,
+                   1,
                    {0xFF0000, 0x00FF00, 0x0000FF, kBlack, kBlack}});
-  cases.push_back({"8 bits, 256 colours used", Bmp(3, 1, 8, {0, 128, 255, 0}).ColoursUsed(256).Table(full), 3, 1,
+  cases.push_back({"8 bits, 256 colours used",
+                   Bmp(3, 1, 8, {0, 128, 255, 0}).ColoursUsed(256).Table(full),
+                   3,
+                   1,
                    {full[0], full[128], full[255]}});
-  cases.push_back({"16 bits 5-5-5", Bmp(3, 1, 16, {0x00, 0x7C, 0xE0, 0x03, 0x10, 0x42, 0, 0}), 3, 1,
+  cases.push_back({"16 bits 5-5-5",
+                   Bmp(3, 1, 16, {0x00, 0x7C, 0xE0, 0x03, 0x10, 0x42, 0, 0}),
+                   3,
+                   1,
                    {0xFF0000, 0x00FF00, 0x848484}});
   // With a 40-byte header the masks follow it; the offset field points past them.
   const BmpLayout rgb565 = Bmp(2, 1, 16, {0x00, 0xF8, 0x10, 0x84}).Compression(3).Masks({0xF800, 0x07E0, 0x001F});
   cases.push_back({"16 bits 5-6-5 bit fields", rgb565, 2, 1, {0xFF0000, 0x848284}});
   cases.push_back({"16 bits 5-6-5, offset into the header (not used)", rgb565.Offset(20), 2, 1, {0xFF0000, 0x848284}});
-  cases.push_back({"24 bits", Bmp(3, 2, 24, {12, 11, 10, 15, 14, 13, 18, 17, 16, 0, 0, 0, 3, 2, 1, 6, 5, 4, 9, 8, 7, 0, 0, 0}),
-                   3, 2, {0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0E0F, 0x101112}});
-  cases.push_back({"24 bits, top-down",
-                   Bmp(3, -2, 24, {3, 2, 1, 6, 5, 4, 9, 8, 7, 0, 0, 0, 12, 11, 10, 15, 14, 13, 18, 17, 16, 0, 0, 0}), 3, 2,
+  cases.push_back({"24 bits",
+                   Bmp(3, 2, 24, {12, 11, 10, 15, 14, 13, 18, 17, 16, 0, 0, 0, 3, 2, 1, 6, 5, 4, 9, 8, 7, 0, 0, 0}),
+                   3,
+                   2,
                    {0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0E0F, 0x101112}});
-  cases.push_back({"32 bits, fourth byte unused", Bmp(2, 1, 32, {0x10, 0x20, 0x30, 0x77, 0xFF, 0xFF, 0xFF, 0x00}), 2, 1,
+  cases.push_back({"24 bits, top-down",
+                   Bmp(3, -2, 24, {3, 2, 1, 6, 5, 4, 9, 8, 7, 0, 0, 0, 12, 11, 10, 15, 14, 13, 18, 17, 16, 0, 0, 0}),
+                   3,
+                   2,
+                   {0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0E0F, 0x101112}});
+  cases.push_back({"32 bits, fourth byte unused",
+                   Bmp(2, 1, 32, {0x10, 0x20, 0x30, 0x77, 0xFF, 0xFF, 0xFF, 0x00}),
+                   2,
+                   1,
                    {0x302010, 0xFFFFFF}});
-  cases.push_back({"32 bits, masks inside a 108-byte header",
-                   Bmp(1, 1, 32, {0x11, 0x22, 0x33, 0x44}).Compression(3).HeaderSize(108).Masks({0xFF, 0xFF00, 0xFF0000}),
-                   1, 1, {0x112233}});
+  cases.push_back(
+      {"32 bits, masks inside a 108-byte header",
+       Bmp(1, 1, 32, {0x11, 0x22, 0x33, 0x44}).Compression(3).HeaderSize(108).Masks({0xFF, 0xFF00, 0xFF0000}),
+       1,
+       1,
+       {0x112233}});
   cases.push_back({"core header, 3-byte colour entries",
-                   Bmp(3, 1, 1, {0xA0, 0, 0, 0}).HeaderSize(12).Table({0x0000FF, 0xFFFF00}), 3, 1,
+                   Bmp(3, 1, 1, {0xA0, 0, 0, 0}).HeaderSize(12).Table({0x0000FF, 0xFFFF00}),
+                   3,
+                   1,
                    {0xFFFF00, 0x0000FF, 0xFFFF00}});
   cases.push_back({"core header, 24 bits", Bmp(1, 1, 24, {1, 2, 3, 0}).HeaderSize(12), 1, 1, {0x030201}});
-  cases.push_back({"a gap before the pixels, found by the offset", Bmp(1, 1, 24, {1, 2, 3, 0}).Gap(6), 1, 1, {0x030201}});
+  cases.push_back(
+      {"a gap before the pixels, found by the offset", Bmp(1, 1, 24, {1, 2, 3, 0}).Gap(6), 1, 1, {0x030201}});
   cases.push_back({"an offset past the end is not used", Bmp(1, 1, 24, {1, 2, 3, 0}).Offset(0xFFFF), 1, 1, {0x030201}});
 
   // Run-length, 8 bits: a run and end of line; a literal run with its pad byte; a move right; the end.
   cases.push_back({"RLE8",
-                   Bmp(4, 3, 8, {4, 1, 0, 0, 0, 3, 2, 3, 1, 0, 0, 0, 0, 2, 1, 0, 2, 3, 0, 1}).Compression(1).ColoursUsed(4).Table(four),
+                   Bmp(4, 3, 8, {4, 1, 0, 0, 0, 3, 2, 3, 1, 0, 0, 0, 0, 2, 1, 0, 2, 3, 0, 1})
+                       .Compression(1)
+                       .ColoursUsed(4)
+                       .Table(four),
                    4, 3, Indexed(four, {-1, 3, 3, -1, 2, 3, 1, -1, 1, 1, 1, 1})});
   // A run longer than the row is cut at its end, never carried into the next row.
-  cases.push_back({"RLE8, run past the row's end", Bmp(2, 2, 8, {5, 1, 0, 0, 1, 0, 0, 1}).Compression(1).ColoursUsed(2).Table(two),
-                   2, 2, Indexed(two, {0, -1, 1, 1})});
+  cases.push_back({"RLE8, run past the row's end",
+                   Bmp(2, 2, 8, {5, 1, 0, 0, 1, 0, 0, 1}).Compression(1).ColoursUsed(2).Table(two), 2, 2,
+                   Indexed(two, {0, -1, 1, 1})});
   // A move up past the top row ends the bitmap; no end code is needed after it.
   cases.push_back({"RLE8, move past the top",
                    Bmp(2, 2, 8, {0, 2, 1, 1, 1, 1, 0, 2, 0, 5}).Compression(1).ColoursUsed(2).Table(two), 2, 2,
@@ -93,11 +119,11 @@ std::vector<ReadCase> ReadCases() {
                    Bmp(1, 1, 8, {1, 1, 0, 1, 0xDE, 0xAD}).Compression(1).ColoursUsed(2).ImageSize(4).Table(two), 1, 1,
                    Indexed(two, {1})});
   cases.push_back({"RLE4: nibbles in turn, literal run",
-                   Bmp(5, 2, 4, {5, 0x12, 0, 0, 0, 3, 0x34, 0x50, 0, 1}).Compression(2).ColoursUsed(16).Table(sixteen), 5, 2,
-                   Indexed(sixteen, {3, 4, 5, -1, -1, 1, 2, 1, 2, 1})});
+                   Bmp(5, 2, 4, {5, 0x12, 0, 0, 0, 3, 0x34, 0x50, 0, 1}).Compression(2).ColoursUsed(16).Table(sixteen),
+                   5, 2, Indexed(sixteen, {3, 4, 5, -1, -1, 1, 2, 1, 2, 1})});
   cases.push_back({"RLE4, odd literal padded to a word",
-                   Bmp(5, 1, 4, {0, 5, 0x67, 0x89, 0xA0, 0x00, 0, 1}).Compression(2).ColoursUsed(16).Table(sixteen), 5, 1,
-                   Indexed(sixteen, {6, 7, 8, 9, 10})});
+                   Bmp(5, 1, 4, {0, 5, 0x67, 0x89, 0xA0, 0x00, 0, 1}).Compression(2).ColoursUsed(16).Table(sixteen), 5,
+                   1, Indexed(sixteen, {6, 7, 8, 9, 10})});
   return cases;
 }
 
@@ -168,10 +194,22 @@ TEST(BmpFormatTest, RefusesShortHostileAndTruncatedFiles) {
       {"embedded JPEG", with([](BmpLayout& s) { s.compression = 4; })},
       {"RLE8 of 24 bits", with([](BmpLayout& s) { s.compression = 1; })},
       {"bit fields of 24 bits", with([](BmpLayout& s) { s.compression = 3; })},
-      {"top-down RLE8", with([&rle](BmpLayout& s) { s = rle; s.height = -3; s.pixels = {0, 1}; })},
-      {"colour table cut", with([](BmpLayout& s) { s.bits = 8; s.table = {1, 2, 3, 4}; s.pixels = {}; })},
+      {"top-down RLE8", with([&rle](BmpLayout& s) {
+         s = rle;
+         s.height = -3;
+         s.pixels = {0, 1};
+       })},
+      {"colour table cut", with([](BmpLayout& s) {
+         s.bits = 8;
+         s.table = {1, 2, 3, 4};
+         s.pixels = {};
+       })},
       {"four billion colours", with([](BmpLayout& s) { s.coloursUsed = 0xFFFFFFFF; })},
-      {"bit-field masks cut", with([](BmpLayout& s) { s.bits = 16; s.compression = 3; s.pixels = {}; })},
+      {"bit-field masks cut", with([](BmpLayout& s) {
+         s.bits = 16;
+         s.compression = 3;
+         s.pixels = {};
+       })},
       {"last pixel byte missing", Without(BuildBmp(good), 1)},
       {"last row's padding missing", Without(BuildBmp(good), 3)},
       {"stream ends with rows to come", stream({4, 1, 0, 0})},
@@ -184,8 +222,16 @@ TEST(BmpFormatTest, RefusesShortHostileAndTruncatedFiles) {
       // Sizes whose pixels would need gigabytes, in files of a few bytes: refused before allocating.
       {"100000 x 100000", with([](BmpLayout& s) { s.width = s.height = 100000; })},
       {"largest sizes", with([](BmpLayout& s) { s.width = s.height = INT32_MAX; })},
-      {"RLE one row past the limit", with([&rle](BmpLayout& s) { s = rle; s.width = 8192; s.height = 8193; s.pixels = {0, 1}; })},
-      {"core header 65535 x 65535", with([](BmpLayout& s) { s.headerSize = 12; s.width = s.height = 65535; })},
+      {"RLE one row past the limit", with([&rle](BmpLayout& s) {
+         s = rle;
+         s.width = 8192;
+         s.height = 8193;
+         s.pixels = {0, 1};
+       })},
+      {"core header 65535 x 65535", with([](BmpLayout& s) {
+         s.headerSize = 12;
+         s.width = s.height = 65535;
+       })},
   };
   for (const Bad& c : cases) EXPECT_FALSE(DecodeBmp(c.file).has_value()) << c.name;
 }
@@ -239,9 +285,9 @@ TEST(BmpFormatTest, WrittenSizesFollowTheBlock) {
   const std::vector<uint8_t> file = EncodeBmpBlock(surface.View(), 0, 0, 100, 50);
   ASSERT_EQ(file.size(), 20054u);
   EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 54), Header(100, 50));
-  const std::pair<int32_t, int32_t> refused[] = {{0, 5}, {5, 0}, {-1, 5}, {5, -1}, {8193, 8192}, {INT32_MAX, INT32_MAX}};
-  for (const auto& [w, h] : refused)
-    EXPECT_TRUE(EncodeBmpBlock(surface.View(), 0, 0, w, h).empty()) << w << " x " << h;
+  const std::pair<int32_t, int32_t> refused[] = {{0, 5},  {5, 0},       {-1, 5},
+                                                 {5, -1}, {8193, 8192}, {INT32_MAX, INT32_MAX}};
+  for (const auto& [w, h] : refused) EXPECT_TRUE(EncodeBmpBlock(surface.View(), 0, 0, w, h).empty()) << w << " x " << h;
 }
 
 TEST(BmpFormatTest, WrittenFileReadsBackTheSamePixels) {
@@ -252,7 +298,8 @@ TEST(BmpFormatTest, WrittenFileReadsBackTheSamePixels) {
   ASSERT_EQ(image->height, 3);
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 4; ++x)
-      EXPECT_EQ(image->pixels[static_cast<size_t>(y * 4 + x)], surface.pixels[static_cast<size_t>(y * 5 + x)]) << x << "," << y;
+      EXPECT_EQ(image->pixels[static_cast<size_t>(y * 4 + x)], surface.pixels[static_cast<size_t>(y * 5 + x)])
+          << x << "," << y;
 }
 
 }  // namespace

@@ -164,8 +164,8 @@ TEST_F(EllipseTest, ArcFiguresAreCutFromTheCircle) {
     int a1, a2;
   };
   const Angles angles[] = {{0, 90}, {45, 300}, {200, 10}, {0, 180}, {90, 270}, {123, 124}, {-30, 400}, {359, 1}};
-  const Box boxes[] = {{10, 10, 50, 50},  {10, 10, 51, 41}, {5, 3, 60, 140},  {4, 20, 196, 40}, {20, 5, 21, 90},
-                       {5, 20, 150, 21},  {30, 10, 32, 80}, {30, 30, 33, 33}, {60, 10, 63, 140}, {0, 0, 200, 150}};
+  const Box boxes[] = {{10, 10, 50, 50}, {10, 10, 51, 41}, {5, 3, 60, 140},  {4, 20, 196, 40},  {20, 5, 21, 90},
+                       {5, 20, 150, 21}, {30, 10, 32, 80}, {30, 30, 33, 33}, {60, 10, 63, 140}, {0, 0, 200, 150}};
   for (const Box& box : boxes) {
     const std::string b = box.Args();
     const QImage outline = Where(Picture("Circle(" + b + ",0,-1)"), kBlack);
@@ -208,7 +208,8 @@ TEST_F(EllipseTest, DottedFiguresUseTheSameOutline) {
     EXPECT_EQ(all, outline) << statement;
     int dotCount = 0, outlineCount = 0;
     for (int y = 0; y < all.height(); ++y)
-      for (int x = 0; x < all.width(); ++x) dotCount += dots.pixel(x, y) == kBlack, outlineCount += all.pixel(x, y) == kBlack;
+      for (int x = 0; x < all.width(); ++x)
+        dotCount += dots.pixel(x, y) == kBlack, outlineCount += all.pixel(x, y) == kBlack;
     EXPECT_NEAR(dotCount, outlineCount / 2, outlineCount / 20) << statement;
   }
 }
@@ -221,8 +222,8 @@ TEST_F(EllipseTest, RoundedCornersAreFourMirroredQuartersOfOneEllipse) {
     Box box;
     int w, h;
   };
-  const Row rows[] = {{{10, 10, 110, 70}, 20, 20}, {{10, 10, 110, 70}, 21, 9},  {{10, 10, 111, 71}, 30, 13},
-                      {{10, 10, 111, 71}, 7, 40},  {{5, 5, 195, 145}, 64, 3},   {{5, 5, 195, 145}, 2, 2},
+  const Row rows[] = {{{10, 10, 110, 70}, 20, 20}, {{10, 10, 110, 70}, 21, 9},   {{10, 10, 111, 71}, 30, 13},
+                      {{10, 10, 111, 71}, 7, 40},  {{5, 5, 195, 145}, 64, 3},    {{5, 5, 195, 145}, 2, 2},
                       {{20, 20, 41, 90}, 40, 30},  {{20, 20, 91, 35}, -18, -11}, {{20, 20, 60, 60}, 300, 15}};
   for (const Row& row : rows) {
     const Box& box = row.box;
@@ -253,11 +254,11 @@ TEST_F(EllipseTest, HugeFiguresDrawTheirVisiblePart) {
   EXPECT_EQ(circle.pixel(100, 75), kGreen);
   EXPECT_EQ(circle.pixel(10, 0), kBlack);
   EXPECT_EQ(circle.pixel(10, 149), kBlack);
-  for (const char* statement : {"Circle(-2147483648,-2147483648,2147483647,2147483647,0,4)",
-                                "Pie(-2147483648,-2147483648,2147483647,2147483647,10,300,-2,1)",
-                                "Chord(-2147483648,-2000000000,2147483647,2000000000,10,190,0,1)",
-                                "Arc(-2147483648,0,2147483647,1,10,190,0)",
-                                "RBox(-2147483648,-2147483648,2147483647,2147483647,-2147483648,2147483647,0,1)"}) {
+  for (const char* statement :
+       {"Circle(-2147483648,-2147483648,2147483647,2147483647,0,4)",
+        "Pie(-2147483648,-2147483648,2147483647,2147483647,10,300,-2,1)",
+        "Chord(-2147483648,-2000000000,2147483647,2000000000,10,190,0,1)", "Arc(-2147483648,0,2147483647,1,10,190,0)",
+        "RBox(-2147483648,-2147483648,2147483647,2147483647,-2147483648,2147483647,0,1)"}) {
     Run(statement);
   }
 }

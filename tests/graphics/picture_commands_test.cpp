@@ -82,7 +82,8 @@ TEST_F(PictureCommandsTest, SaveBmpWritesTheBlockByteForByte) {
   for (int row = 49; row >= 0; --row)
     for (int column = 0; column < 100; ++column) {
       const QRgb pixel = Origin(7 + column, 3 + row);
-      for (const int channel : {qBlue(pixel), qGreen(pixel), qRed(pixel), 0}) expected.push_back(static_cast<uint8_t>(channel));
+      for (const int channel : {qBlue(pixel), qGreen(pixel), qRed(pixel), 0})
+        expected.push_back(static_cast<uint8_t>(channel));
     }
   EXPECT_EQ(BytesOf(path), expected);
 }
@@ -291,7 +292,8 @@ std::vector<uint8_t> Gif(int width, int height, const std::vector<QRgb>& colours
   Put(out, static_cast<uint32_t>(height), 2);
   out.insert(out.end(), {0x81, 0, 0});  // a global table of 4 colours
   for (const QRgb colour : colours)
-    out.insert(out.end(), {static_cast<uint8_t>(qRed(colour)), static_cast<uint8_t>(qGreen(colour)), static_cast<uint8_t>(qBlue(colour))});
+    out.insert(out.end(), {static_cast<uint8_t>(qRed(colour)), static_cast<uint8_t>(qGreen(colour)),
+                           static_cast<uint8_t>(qBlue(colour))});
   for (const std::vector<uint8_t>& frame : frames) {
     out.insert(out.end(), {0x21, 0xF9, 4, static_cast<uint8_t>(4 | 1), 10, 0, static_cast<uint8_t>(transparent), 0});
     out.push_back(0x2C);
@@ -316,7 +318,8 @@ std::vector<uint8_t> Gif(int width, int height, const std::vector<QRgb>& colours
     for (size_t at = 0; at < data.size(); at += 255) {
       const size_t length = std::min<size_t>(255, data.size() - at);
       out.push_back(static_cast<uint8_t>(length));
-      out.insert(out.end(), data.begin() + static_cast<ptrdiff_t>(at), data.begin() + static_cast<ptrdiff_t>(at + length));
+      out.insert(out.end(), data.begin() + static_cast<ptrdiff_t>(at),
+                 data.begin() + static_cast<ptrdiff_t>(at + length));
     }
     out.push_back(0);
   }
@@ -333,11 +336,12 @@ std::vector<uint8_t> Icon(const std::vector<std::pair<int, QRgb>>& images) {
   std::vector<std::vector<uint8_t>> bodies;
   for (const auto& [side, colour] : images) {
     std::vector<uint8_t> body;
-    for (const uint32_t field : {40u, static_cast<uint32_t>(side), static_cast<uint32_t>(2 * side)}) Put(body, field, 4);
+    for (const uint32_t field : {40u, static_cast<uint32_t>(side), static_cast<uint32_t>(2 * side)})
+      Put(body, field, 4);
     Put(body, 1, 2);
     Put(body, 32, 2);
     for (int i = 0; i < 6; ++i) Put(body, 0, 4);
-    for (int i = 0; i < side * side; ++i) Put(body, colour, 4);  // blue, green, red, alpha
+    for (int i = 0; i < side * side; ++i) Put(body, colour, 4);                      // blue, green, red, alpha
     body.resize(body.size() + static_cast<size_t>((side + 31) / 32 * 4 * side), 0);  // the mask: all shown
     bodies.push_back(std::move(body));
   }
@@ -392,8 +396,8 @@ TEST_F(PictureCommandsTest, IconHeaderClaimingTooManyImagesIsBelievedOnlyAsFarAs
   WriteBytes(PathOf("damaged.ico"), icon);
   static int warnings = 0;
   warnings = 0;
-  const QtMessageHandler previous = qInstallMessageHandler(
-      [](QtMsgType, const QMessageLogContext&, const QString&) { ++warnings; });
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { ++warnings; });
   const std::optional<Picture> picture = LoadPictureFile(PathOf("damaged.ico"));
   qInstallMessageHandler(previous);
   ASSERT_TRUE(picture.has_value());

@@ -22,8 +22,17 @@ struct ShapeRow {
 const std::vector<ShapeRow> kShapeRows = {
     // right and bottom edges excluded; the outline's last column and row are x2 - 1 and y2 - 1
     {"Box(10,10,20,20,0,4)",
-     {{10, 10, kBlack}, {19, 10, kBlack}, {10, 19, kBlack}, {19, 19, kBlack}, {19, 15, kBlack}, {11, 11, kGreen},
-      {18, 18, kGreen}, {20, 20, kWhite}, {20, 15, kWhite}, {15, 20, kWhite}, {9, 9, kWhite}}},
+     {{10, 10, kBlack},
+      {19, 10, kBlack},
+      {10, 19, kBlack},
+      {19, 19, kBlack},
+      {19, 15, kBlack},
+      {11, 11, kGreen},
+      {18, 18, kGreen},
+      {20, 20, kWhite},
+      {20, 15, kWhite},
+      {15, 20, kWhite},
+      {9, 9, kWhite}}},
     {"Box(20,20,10,10,0,4)", {{10, 10, kBlack}, {19, 19, kBlack}, {15, 15, kGreen}, {20, 20, kWhite}}},
     {"Box(10,10,10,20,0,4)", {{10, 10, kWhite}, {10, 15, kWhite}, {9, 15, kWhite}}},
     {"Box(10,10,11,20,2,4)", {{10, 10, kRed}, {10, 19, kRed}, {10, 20, kWhite}, {11, 15, kWhite}}},
@@ -36,13 +45,22 @@ const std::vector<ShapeRow> kShapeRows = {
     // polygon edges set every vertex; the inside is filled
     {"FBox(10,10,30,10,30,30,10,30,0,4)",
      {{10, 10, kBlack}, {30, 10, kBlack}, {30, 30, kBlack}, {10, 30, kBlack}, {20, 20, kGreen}, {31, 20, kWhite}}},
-    {"Triangle(10,10,30,10,10,30,0,4)", {{10, 10, kBlack}, {30, 10, kBlack}, {10, 30, kBlack}, {13, 13, kGreen}, {25, 25, kWhite}}},
+    {"Triangle(10,10,30,10,10,30,0,4)",
+     {{10, 10, kBlack}, {30, 10, kBlack}, {10, 30, kBlack}, {13, 13, kGreen}, {25, 25, kWhite}}},
     {"Circle(10,10,31,31,0,4)",
-     {{10, 20, kBlack}, {30, 20, kBlack}, {20, 10, kBlack}, {20, 30, kBlack}, {20, 20, kGreen}, {31, 20, kWhite},
-      {20, 31, kWhite}, {11, 11, kWhite}}},
-    {"RBox(10,10,41,41,10,10,0,4)", {{10, 25, kBlack}, {25, 10, kBlack}, {25, 25, kGreen}, {10, 10, kWhite}, {41, 25, kWhite}}},
+     {{10, 20, kBlack},
+      {30, 20, kBlack},
+      {20, 10, kBlack},
+      {20, 30, kBlack},
+      {20, 20, kGreen},
+      {31, 20, kWhite},
+      {20, 31, kWhite},
+      {11, 11, kWhite}}},
+    {"RBox(10,10,41,41,10,10,0,4)",
+     {{10, 25, kBlack}, {25, 10, kBlack}, {25, 25, kGreen}, {10, 10, kWhite}, {41, 25, kWhite}}},
     // angles clockwise from twelve o'clock, from a1 to a2
-    {"Pie(0,0,100,100,0,90,0,4)", {{75, 25, kGreen}, {60, 40, kGreen}, {25, 25, kWhite}, {25, 75, kWhite}, {75, 75, kWhite}}},
+    {"Pie(0,0,100,100,0,90,0,4)",
+     {{75, 25, kGreen}, {60, 40, kGreen}, {25, 25, kWhite}, {25, 75, kWhite}, {75, 75, kWhite}}},
     {"Pie(0,0,100,100,90,0,0,4)", {{75, 25, kWhite}, {25, 25, kGreen}, {25, 75, kGreen}, {75, 75, kGreen}}},
     {"Chord(0,0,100,100,0,180,0,4)", {{75, 50, kGreen}, {25, 50, kWhite}}},
     {"Arc(0,0,100,100,0,90,0)", {{75, 25, kWhite}, {50, 50, kWhite}}},
@@ -55,7 +73,8 @@ TEST_F(ShapeTest, PixelRulesHoldOnBothScreens) {
       Select(screen);
       Run(row.statement);
       for (const PixelCheck& p : row.pixels)
-        EXPECT_EQ(At(screen, p.x, p.y), p.colour) << row.statement << " at " << p.x << "," << p.y << " on screen " << screen;
+        EXPECT_EQ(At(screen, p.x, p.y), p.colour)
+            << row.statement << " at " << p.x << "," << p.y << " on screen " << screen;
       QImage white(Screen(1 - screen).size(), QImage::Format_RGB32);
       white.fill(kWhite);
       EXPECT_EQ(Screen(1 - screen), white) << row.statement << ": the other screen stays untouched";

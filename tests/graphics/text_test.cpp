@@ -41,10 +41,11 @@ TEST_F(TextTest, TheJapaneseFacesAreTheIpaFonts) {
     std::string_view face;
     const char* family;
   };
-  for (const Row& row : {Row{kDefaultFace, "IPAMincho"},
-                         Row{"\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e", "IPAGothic"},        // ＭＳ ゴシック
-                         Row{"\x82\x6c\x82\x72\x20\x82\x6f\x96\xbe\x92\xa9", "IPAPMincho"},               // ＭＳ Ｐ明朝
-                         Row{"\x82\x6c\x82\x72\x20\x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e", "IPAPGothic"}}) {  // ＭＳ Ｐゴシック
+  for (const Row& row :
+       {Row{kDefaultFace, "IPAMincho"},
+        Row{"\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e", "IPAGothic"},              // ＭＳ ゴシック
+        Row{"\x82\x6c\x82\x72\x20\x82\x6f\x96\xbe\x92\xa9", "IPAPMincho"},                     // ＭＳ Ｐ明朝
+        Row{"\x82\x6c\x82\x72\x20\x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e", "IPAPGothic"}}) {  // ＭＳ Ｐゴシック
     EXPECT_EQ(QFontInfo(TextFont(row.face, 0, 8, 16)).family(), row.family);
   }
 }
@@ -83,13 +84,16 @@ TEST_F(TextTest, WritingCommandsDrawTheirTexts) {
     EXPECT_FALSE(InkBox(expected).isEmpty()) << row.sameAs;
     EXPECT_EQ(After(row.command), expected) << row.command;
   }
-  for (const char* nothing : {"PrintCode(5,5,0,8,16,0,256)", "PrintKJCode(5,5,0,8,16,0,0,65)", "Print(5,5,0,8,16,0,\"\")"})
+  for (const char* nothing :
+       {"PrintCode(5,5,0,8,16,0,256)", "PrintKJCode(5,5,0,8,16,0,0,65)", "Print(5,5,0,8,16,0,\"\")"})
     EXPECT_TRUE(InkBox(After(nothing)).isEmpty()) << nothing;
 }
 
 TEST_F(TextTest, PrintResolvesItsText) {
   struct EditBoxHost : QuietHost {
-    std::string ResolveText(Window*, std::string_view text) override { return text == "ID_sub" ? "42" : std::string(text); }
+    std::string ResolveText(Window*, std::string_view text) override {
+      return text == "ID_sub" ? "42" : std::string(text);
+    }
   } host;
   engine.services = &host;
   EXPECT_EQ(After("Print(5,5,0,8,16,0,\"ID_sub\")"), After("Print(5,5,0,8,16,0,\"42\")"));

@@ -45,9 +45,9 @@ class TriangleMaker {
         t[2] = {along(t[0].x(), t[1].x()), along(t[0].y(), t[1].y())};
         break;
       }
-      case 1: t[2] = t[Pick(2)]; break;                                     // a repeated corner
-      case 2: t[1].setY(t[0].y()), t[2].setY(t[0].y()); break;              // flat
-      case 3: t[1].setX(t[0].x()); break;                                   // an upright edge
+      case 1: t[2] = t[Pick(2)]; break;                         // a repeated corner
+      case 2: t[1].setY(t[0].y()), t[2].setY(t[0].y()); break;  // flat
+      case 3: t[1].setX(t[0].x()); break;                       // an upright edge
       default: break;
     }
     return t;
@@ -57,9 +57,10 @@ class TriangleMaker {
   uint64_t Pick(uint64_t n) { return random_() % n; }
   int Coordinate(int extent) {
     switch (Pick(16)) {
-      case 10: case 11: return static_cast<int>(Pick(6 * extent)) - 3 * extent;                  // across the edges
-      case 12: return Pick(2) ? extent - 1 : (Pick(2) ? extent : 0);                             // on the edges
-      case 13: {  // far: up to 2^30
+      case 10:
+      case 11: return static_cast<int>(Pick(6 * extent)) - 3 * extent;  // across the edges
+      case 12: return Pick(2) ? extent - 1 : (Pick(2) ? extent : 0);    // on the edges
+      case 13: {                                                        // far: up to 2^30
         const int64_t v = static_cast<int64_t>(Pick((uint64_t{1} << Pick(31)) + 1));
         return static_cast<int>(Pick(2) ? v : -v);
       }
@@ -95,7 +96,8 @@ QImage PainterFill(const Corners3& t) {
 
 bool InRange(const Corners3& t, int width) {
   for (const QPoint& p : t)
-    if (std::abs(int64_t{p.x()}) >= (int64_t{1} << 22) || std::abs(int64_t{p.y()}) >= (int64_t{1} << 22) || p.x() >= width)
+    if (std::abs(int64_t{p.x()}) >= (int64_t{1} << 22) || std::abs(int64_t{p.y()}) >= (int64_t{1} << 22) ||
+        p.x() >= width)
       return false;
   return true;
 }

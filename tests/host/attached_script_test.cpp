@@ -29,7 +29,9 @@ std::string Executable(bool marked, bool elf32 = false, bool bigEndian = false) 
   const std::string code(300, '\x90');
   const std::string names = std::string("\0.text\0.shstrtab\0", 17) + std::string(kRuntimeSectionName) + '\0';
   std::string out(header, '\0');
-  out.replace(0, 4, "\x7f" "ELF");
+  out.replace(0, 4,
+              "\x7f"
+              "ELF");
   out[4] = elf32 ? 1 : 2;
   out[5] = bigEndian ? 2 : 1;
   out[6] = 1;
@@ -52,9 +54,9 @@ std::string Executable(bool marked, bool elf32 = false, bool bigEndian = false) 
     Put(out, base + (elf32 ? 16 : 24), at, static_cast<int>(word), bigEndian);
     Put(out, base + (elf32 ? 20 : 32), size, static_cast<int>(word), bigEndian);
   };
-  section(1, 1, 1, codeAt, code.size());            // .text
-  section(2, 7, 3, namesAt, names.size());          // .shstrtab
-  if (marked) section(3, 17, 1, codeAt, 16);        // the run-time's mark, inside the code here
+  section(1, 1, 1, codeAt, code.size());      // .text
+  section(2, 7, 3, namesAt, names.size());    // .shstrtab
+  if (marked) section(3, 17, 1, codeAt, 16);  // the run-time's mark, inside the code here
   return out;
 }
 
@@ -67,8 +69,8 @@ std::string Trailer(uint64_t length) {
 }
 
 std::string FileWith(std::string_view bytes) {
-  const std::string path = ::testing::TempDir() + "attached_" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::string path =
+      ::testing::TempDir() + "attached_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
   return path;
 }
@@ -145,7 +147,7 @@ TEST(AttachedScript, HeadersThatDoNotFitAreRefused) {
     return file;
   };
   for (const std::string& file : {with(40, UINT64_MAX - 10, 8), with(40, kExecutable.size(), 8), with(58, 3, 2),
-                                   with(60, 0xFFFF, 2), with(4, 3, 1)}) {
+                                  with(60, 0xFFFF, 2), with(4, 3, 1)}) {
     const AttachedScript read = ReadAttachedScript(FileWith(file));
     EXPECT_EQ(read.state, State::kDamaged) << read.problem;
   }

@@ -37,9 +37,9 @@ TEST_F(CreatePassTest, TheControlTableHolds256) {
 }
 
 TEST_F(CreatePassTest, MenusAndScrollSettings) {
-  ASSERT_TRUE(Start(
-      "CREATE{Menu(\"&File\");PopupMenu(\"Open\");PopupMenu(\"---\");PopupMenuEX(\"&Save\",\"ID_save\");"
-      "Menu(\"Empty\");SetScrollBar(0,50);SetWinStyleOption(3,5,5);}"));
+  ASSERT_TRUE(
+      Start("CREATE{Menu(\"&File\");PopupMenu(\"Open\");PopupMenu(\"---\");PopupMenuEX(\"&Save\",\"ID_save\");"
+            "Menu(\"Empty\");SetScrollBar(0,50);SetWinStyleOption(3,5,5);}"));
   EXPECT_EQ(host.menuCount, 2);
   EXPECT_EQ(host.nextItemId, 4);  // the separator uses an id too
   EXPECT_EQ(host.items[1].section, "Open");

@@ -45,9 +45,10 @@ TEST_F(DialogTest, EndWhileADialogIsOpenDropsOnlyTheDialogGuard) {
 }
 
 TEST_F(DialogTest, ControlsFollowTheMainWindowsAndLeaveWithTheDialog) {
-  ASSERT_TRUE(Start("CREATE{CreateControl(0,\"a\",\"A\",0,0,20,20);CreateControl(0,\"b\",\"B\",30,0,20,20);}"
-                    "Open{DlgBox(\"D\");}DCREATE{SetCaption(\"d\");CreateControl(0,\"ok\",\"Ok\",0,0,20,20);}"
-                    "Ok{end;}"));
+  ASSERT_TRUE(
+      Start("CREATE{CreateControl(0,\"a\",\"A\",0,0,20,20);CreateControl(0,\"b\",\"B\",30,0,20,20);}"
+            "Open{DlgBox(\"D\");}DCREATE{SetCaption(\"d\");CreateControl(0,\"ok\",\"Ok\",0,0,20,20);}"
+            "Ok{end;}"));
   RunSection(host.main.get(), "Open");
   Settle();
   ASSERT_EQ(controls.count, 3);
@@ -68,8 +69,9 @@ TEST_F(DialogTest, ControlsFollowTheMainWindowsAndLeaveWithTheDialog) {
 // a few, and one whose section still runs (here waiting on a message box while the dialog is closed
 // and another opened) stays until that run has ended.
 TEST_F(DialogTest, ClosedDialogsWindowsGoWhenNoRunHoldsThem) {
-  ASSERT_TRUE(Start("Open{DlgBox(\"D\");}DCREATE{CreateControl(0,\"ok\",\"Ok\",0,0,20,20);}"
-                    "Ok{a=MessBox(\"x\",\"y\",0,0);Box(0,0,5,5);n=1;}"));
+  ASSERT_TRUE(
+      Start("Open{DlgBox(\"D\");}DCREATE{CreateControl(0,\"ok\",\"Ok\",0,0,20,20);}"
+            "Ok{a=MessBox(\"x\",\"y\",0,0);Box(0,0,5,5);n=1;}"));
   for (int i = 0; i < 20; ++i) {
     RunSection(host.main.get(), "Open");
     Settle();
@@ -81,7 +83,8 @@ TEST_F(DialogTest, ClosedDialogsWindowsGoWhenNoRunHoldsThem) {
   Settle();
   Window* const waiting = dialog.window;
   const auto held = [&] {
-    return std::ranges::any_of(host.dialogWindows, [&](const std::unique_ptr<Window>& w) { return w.get() == waiting; });
+    return std::ranges::any_of(host.dialogWindows,
+                               [&](const std::unique_ptr<Window>& w) { return w.get() == waiting; });
   };
   bool heldMeanwhile = false;
   // A real box runs an event loop of its own, in which a dialog closed meanwhile is deleted before
@@ -172,9 +175,10 @@ TEST_F(DialogTest, RestoredFromMinimisedEachWindowRepaints) {
 TEST_F(DialogTest, SetWinSizeResizesTheDialogFromItsSections) {
   for (const bool menu : {false, true}) {
     for (const char* section : {"DINIT", "DTIMER"}) {
-      const std::string script = std::string("CREATE{SetWinSize(200,100);") + (menu ? "Menu(\"m\");PopupMenu(\"i\");" : "") +
-                                 "}Open{DlgBox(\"D\");}DCREATE{SetTimer(10);SetWinSize(100,50);}DSIZE{s=s+1;}INIT{s=0;}" +
-                                 section + "{SetWinSize(400,300);w=WIN_X;}";
+      const std::string script =
+          std::string("CREATE{SetWinSize(200,100);") + (menu ? "Menu(\"m\");PopupMenu(\"i\");" : "") +
+          "}Open{DlgBox(\"D\");}DCREATE{SetTimer(10);SetWinSize(100,50);}DSIZE{s=s+1;}INIT{s=0;}" + section +
+          "{SetWinSize(400,300);w=WIN_X;}";
       ASSERT_TRUE(Start(script)) << script;
       RunSection(host.main.get(), "Open");
       const QSize wanted(400, 300 + (menu ? metrics::MenuAllowance() : 0));

@@ -59,8 +59,8 @@ TEST_F(EventsTest, OnlyKeysThatTypeACharacterRunChardown) {
     int characters;  // CHARDOWN runs
   };
   const Case cases[] = {
-      {Qt::Key_Delete, u"\x7f", 0x2E, 0}, {Qt::Key_Left, u"", 0x25, 0},      {Qt::Key_Up, u"", 0x26, 0},
-      {Qt::Key_Right, u"\uF703", 0x27, 0}, {Qt::Key_Down, u"", 0x28, 0},      {Qt::Key_F1, u"", 0x70, 0},
+      {Qt::Key_Delete, u"\x7f", 0x2E, 0},  {Qt::Key_Left, u"", 0x25, 0},       {Qt::Key_Up, u"", 0x26, 0},
+      {Qt::Key_Right, u"\uF703", 0x27, 0}, {Qt::Key_Down, u"", 0x28, 0},       {Qt::Key_F1, u"", 0x70, 0},
       {Qt::Key_Insert, u"", 0x2D, 0},      {Qt::Key_Escape, u"\x1b", 0x1B, 1}, {Qt::Key_Backspace, u"\b", 0x08, 1},
       {Qt::Key_Return, u"\r", 0x0D, 1},
   };
@@ -112,8 +112,9 @@ TEST_F(EventsTest, WindowScrollBarAtZeroStillRunsItsSection) {
 }
 
 TEST_F(EventsTest, MenuItemsRunTheirSections) {
-  ASSERT_TRUE(Start("CREATE{Menu(\"File\");PopupMenu(\"Open\");PopupMenuEX(\"Save\",\"ID_save\");}"
-                    "Open{o=1;}ID_save{s=1;SetMenuStyle(\"ID_save\",1,1);}"));
+  ASSERT_TRUE(
+      Start("CREATE{Menu(\"File\");PopupMenu(\"Open\");PopupMenuEX(\"Save\",\"ID_save\");}"
+            "Open{o=1;}ID_save{s=1;SetMenuStyle(\"ID_save\",1,1);}"));
   const QList<QAction*> items = MainFrame()->Menus()->actions().front()->menu()->actions();
   items[0]->trigger();
   items[1]->trigger();
@@ -132,9 +133,10 @@ TEST_F(EventsTest, CommandsAreDroppedAfterAFailure) {
 }
 
 TEST_F(EventsTest, RunTimeWindowCommands) {
-  ASSERT_TRUE(Start("CREATE{SetWinSize(300,200);}A{SetWinSize(400,300);SetWinPos(10,20,0);SetCaption(\"t\");}"
-                    "B{SetCaption(\"FILE_NAME\");}",
-                    "/tmp/x"));
+  ASSERT_TRUE(
+      Start("CREATE{SetWinSize(300,200);}A{SetWinSize(400,300);SetWinPos(10,20,0);SetCaption(\"t\");}"
+            "B{SetCaption(\"FILE_NAME\");}",
+            "/tmp/x"));
   RunSection(host.main.get(), "A");
   Settle();
   EXPECT_EQ(Client()->size(), QSize(400, 300));

@@ -145,17 +145,15 @@ TEST_F(ModalTest, DialogLifetimes) {
       {"EndFromTimerWhileInitsBoxWaits",
        R"(DCREATE{SetTimer(10);CreateControl(0,"b","DB",0,0,20,20);}DINIT{MessBox("hold","MB",0,0);}DTIMER{end;})",
        nullptr},
-      {"CloseButtonAfterAnsweredBox",
-       R"(DCREATE{CreateControl(0,"b","DB",0,0,20,20);}DINIT{a=MessBox("q","MB",1,0);})",
+      {"CloseButtonAfterAnsweredBox", R"(DCREATE{CreateControl(0,"b","DB",0,0,20,20);}DINIT{a=MessBox("q","MB",1,0);})",
        [] { dialog.window->frame->close(); }},
       {"EndFromABoxedTimerRun",
-       R"(DCREATE{SetTimer(10);}DTIMER{t=t+1;if(t==1){MessBox("hold","MB",0,0);}if(t==3){end;}})",
-       nullptr},
+       R"(DCREATE{SetTimer(10);}DTIMER{t=t+1;if(t==1){MessBox("hold","MB",0,0);}if(t==3){end;}})", nullptr},
   };
   for (const Row& row : rows) {
     PressReturnOnBoxes(20);
     ASSERT_TRUE(Restart(std::string("CREATE{CreateControl(0,\"m\",\"M\",0,0,20,20);}Open{t=0;DlgBox(\"D\");}") +
-                      row.dialogSections))
+                        row.dialogSections))
         << row.name;
     for (int i = 0; i < 50; ++i) {
       RunSection(host.main.get(), "Open");
@@ -177,8 +175,9 @@ TEST_F(ModalTest, DialogLifetimes) {
 // A dialog reopened at once after `end`, again and again: each old frame releases its own screen,
 // controls and frame before the next opens, so nothing piles up and the table never fills.
 TEST_F(ModalTest, DialogReopenedRightAfterEndKeepsNothing) {
-  ASSERT_TRUE(Restart("CREATE{SetTimer(2);n=0;}TIMER{n=n+1;DlgBox(\"D\");}"
-                    "DCREATE{SetTimer(1);CreateControl(0,\"b\",\"B\",0,0,20,20);}DTIMER{end;}"));
+  ASSERT_TRUE(
+      Restart("CREATE{SetTimer(2);n=0;}TIMER{n=n+1;DlgBox(\"D\");}"
+              "DCREATE{SetTimer(1);CreateControl(0,\"b\",\"B\",0,0,20,20);}DTIMER{end;}"));
   size_t mostWindows = 0;
   int mostFrames = 0, mostControls = 0;
   QElapsedTimer clock;
@@ -235,9 +234,10 @@ TEST_F(ModalTest, EndWhileInitsBoxWaitsEndsTheProgram) {
 // Keys typed into a focused control are the control's: no KEYDOWN, KEYUP or CHARDOWN of the window
 // runs; on the client area they run again.
 TEST_F(ModalTest, FocusedControlsTakeTheirKeys) {
-  ASSERT_TRUE(Restart("CREATE{CreateControl(100,\"\",\"Area\",0,0,100,50);CreateControl(101,\"\",\"Line\",0,60,100,20);"
-                    "CreateControl(0,\"b\",\"Push\",0,90,40,20);}INIT{kd=0;ku=0;cd=0;}"
-                    "KEYDOWN{kd=kd+1;}KEYUP{ku=ku+1;}CHARDOWN{cd=cd+1;}"));
+  ASSERT_TRUE(
+      Restart("CREATE{CreateControl(100,\"\",\"Area\",0,0,100,50);CreateControl(101,\"\",\"Line\",0,60,100,20);"
+              "CreateControl(0,\"b\",\"Push\",0,90,40,20);}INIT{kd=0;ku=0;cd=0;}"
+              "KEYDOWN{kd=kd+1;}KEYUP{ku=ku+1;}CHARDOWN{cd=cd+1;}"));
   for (int index = 0; index < 3; ++index) {
     QWidget* control = controls.records[index].widget;
     control->setFocus();

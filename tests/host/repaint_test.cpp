@@ -23,10 +23,10 @@ class PaintRecorder : public QObject {
 class RepaintTest : public RuntimeTest {};
 
 TEST_F(RepaintTest, ChangesBetweenPaintsArePaintedOnceAndChangesAfterAPaintAgain) {
-  ASSERT_TRUE(Start(
-      "CREATE{SetWinSize(200,100);}"
-      "Rows{y=10;loop(3){x=20;loop(50){Point(x,y,12);x=x+1;}y=y+1;}}"
-      "Inside{Point(30,11,9);}"));
+  ASSERT_TRUE(
+      Start("CREATE{SetWinSize(200,100);}"
+            "Rows{y=10;loop(3){x=20;loop(50){Point(x,y,12);x=x+1;}y=y+1;}}"
+            "Inside{Point(30,11,9);}"));
   PaintRecorder recorder;
   Client()->installEventFilter(&recorder);
 

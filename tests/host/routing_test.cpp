@@ -62,8 +62,9 @@ TEST_F(RoutingTest, EditBoxRunsForEveryNotification) {
 }
 
 TEST_F(RoutingTest, EditBoxWritingIntoItselfDoesNotRecurseForever) {
-  ASSERT_TRUE(Start("CREATE{CreateControl(101,\"\",\"Line\",0,0,80,20);}INIT{n=0;}"
-                    "Line{n=n+1;SetEditText(\"Line\",\"x\");}Go{SetEditText(\"Line\",\"a\");}"));
+  ASSERT_TRUE(
+      Start("CREATE{CreateControl(101,\"\",\"Line\",0,0,80,20);}INIT{n=0;}"
+            "Line{n=n+1;SetEditText(\"Line\",\"x\");}Go{SetEditText(\"Line\",\"a\");}"));
   RunSection(host.main.get(), "Go");
   Settle();
   EXPECT_TRUE(WindowOpen());

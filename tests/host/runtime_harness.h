@@ -26,7 +26,7 @@ namespace rokuro::testing {
 
 class RuntimeTest : public ::testing::Test {
  protected:
-  std::vector<std::string> boxes;  // "caption|text" of every message box, answered at once
+  std::vector<std::string> boxes;   // "caption|text" of every message box, answered at once
   std::vector<QString> boxDetails;  // the details of each of them
 
   void SetUp() override {

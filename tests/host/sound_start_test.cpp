@@ -21,9 +21,10 @@ using SoundStartTest = RuntimeTest;
 // Wave buffers are filled and stopped without a device; nothing else here has to do with sound.
 TEST_F(SoundStartTest, AScriptWithoutSoundCommandsNeverStartsTheDevice) {
   const bool mappedBefore = MixerMapped();  // by an earlier test when the whole program runs at once
-  ASSERT_TRUE(Start("CREATE{SetWinSize(200,100);WaveBuf(\"w\",64);}"
-                    "INIT{clicks=0;}"
-                    "LBUTTONDOWN{clicks=clicks+1;SetWaveBuf(\"w\",0,5);StopWaveBuf();}"));
+  ASSERT_TRUE(
+      Start("CREATE{SetWinSize(200,100);WaveBuf(\"w\",64);}"
+            "INIT{clicks=0;}"
+            "LBUTTONDOWN{clicks=clicks+1;SetWaveBuf(\"w\",0,5);StopWaveBuf();}"));
   Mouse(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
   Mouse(QEvent::MouseButtonRelease, {10, 10}, Qt::LeftButton);
   EXPECT_EQ(Var("clicks"), 1);
@@ -38,8 +39,8 @@ TEST_F(SoundStartTest, AScriptWithoutSoundCommandsNeverStartsTheDevice) {
 struct FirstSound {
   const char* where;
   const char* create;  // WAVE stands for a wave file's name
-  const char* click;  // at a left click
-  const char* again;  // at a right click, after it
+  const char* click;   // at a left click
+  const char* again;   // at a right click, after it
   bool startedByCreate;
 };
 
@@ -70,13 +71,14 @@ TEST_P(FirstSoundTest, StartsTheMixerOnce) {
   EXPECT_EQ(sound.device.get(), started) << "a second command started another device";
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, FirstSoundTest,
-                         ::testing::Values(FirstSound{"InCreate", "EntryWaveFile(0,\"WAVE\");", "PlaySound(0,0);", "StopSound(0);", true},
-                                           FirstSound{"AtAClick", "", "EntryWaveFile(0,\"WAVE\");PlaySound(0,0);",
-                                                      "StopSound(0);PlaySound(0,0);", false},
-                                           FirstSound{"WaveBufferPlay", "WaveBuf(\"w\",64);", "PlayWaveBuf(\"w\",0);",
-                                                      "StopWaveBuf();PlayWaveBuf(\"w\",0);", false}),
-                         [](const ::testing::TestParamInfo<FirstSound>& info) { return std::string(info.param.where); });
+INSTANTIATE_TEST_SUITE_P(
+    Commands, FirstSoundTest,
+    ::testing::Values(FirstSound{"InCreate", "EntryWaveFile(0,\"WAVE\");", "PlaySound(0,0);", "StopSound(0);", true},
+                      FirstSound{"AtAClick", "", "EntryWaveFile(0,\"WAVE\");PlaySound(0,0);",
+                                 "StopSound(0);PlaySound(0,0);", false},
+                      FirstSound{"WaveBufferPlay", "WaveBuf(\"w\",64);", "PlayWaveBuf(\"w\",0);",
+                                 "StopWaveBuf();PlayWaveBuf(\"w\",0);", false}),
+    [](const ::testing::TestParamInfo<FirstSound>& info) { return std::string(info.param.where); });
 
 }  // namespace
 }  // namespace rokuro::testing

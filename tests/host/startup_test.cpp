@@ -29,8 +29,10 @@ TEST_F(StartupTest, FailingCreateShowsTheBoxAndOpensNoWindow) {
   EXPECT_FALSE(Start("CREATE{x=1;Box(0,0,1,1,0,0);}INIT{ran=1;}"));
   EXPECT_EQ(engine.errorNumber, kErrBadStatement);  // a drawing command is no CREATE command
   EXPECT_EQ(host.main, nullptr);
-  EXPECT_EQ(boxes, (std::vector<std::string>{std::string(texts::kErrorCaption) + "|" + std::string(texts::kProgramError)}));
-  EXPECT_EQ(boxDetails, (std::vector<QString>{"error 6 in CREATE: Box(0,0,1,1,0,0) — no command, keyword or assignment"}));
+  EXPECT_EQ(boxes,
+            (std::vector<std::string>{std::string(texts::kErrorCaption) + "|" + std::string(texts::kProgramError)}));
+  EXPECT_EQ(boxDetails,
+            (std::vector<QString>{"error 6 in CREATE: Box(0,0,1,1,0,0) — no command, keyword or assignment"}));
 }
 
 // The box keeps its text and caption; its details are the failure line, with the source's place
@@ -41,8 +43,9 @@ TEST_F(StartupTest, ErrorBoxDetailsAreTheFailureLine) {
   ASSERT_TRUE(Start("CREATE{Data(\"keys\",1,13);}INIT{i=13;keys(0,i)=1;}", "rokuro", options));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], std::string(texts::kErrorCaption) + "|" + std::string(texts::kProgramError));
-  EXPECT_EQ(boxDetails[0], "error 10 in INIT: keys(0,i)=1 — index outside the array: keys(0,13), size 1×13\n"
-                           "  at keys.rks:36");
+  EXPECT_EQ(boxDetails[0],
+            "error 10 in INIT: keys(0,i)=1 — index outside the array: keys(0,13), size 1×13\n"
+            "  at keys.rks:36");
   EXPECT_EQ(RunFailure(), kErrElementRange);
 }
 
@@ -94,9 +97,10 @@ TEST_F(RuntimeTest, ScreenshotShowsTheControlsOverTheClientArea) {
   const std::string path = folder.filePath(QStringLiteral("shot.png")).toStdString();
   RunOptions options;
   options.screenshotPath = path;
-  ASSERT_TRUE(Start("CREATE{SetWinSize(200,120);CreateControl(0,\"OK\",\"b\",10,10,80,30);"
-                    "CreateControl(101,\"\",\"e\",10,60,120,24);}",
-                    "rokuro", options));
+  ASSERT_TRUE(
+      Start("CREATE{SetWinSize(200,120);CreateControl(0,\"OK\",\"b\",10,10,80,30);"
+            "CreateControl(101,\"\",\"e\",10,60,120,24);}",
+            "rokuro", options));
   const QImage backing = host.main->screen.copy();
   ShutDown();
   Settle();
@@ -109,7 +113,7 @@ TEST_F(RuntimeTest, ScreenshotShowsTheControlsOverTheClientArea) {
     }
     return count;
   };
-  EXPECT_GT(differing(QRect(10, 10, 80, 30)), 40);  // the button's face, frame and caption
+  EXPECT_GT(differing(QRect(10, 10, 80, 30)), 40);   // the button's face, frame and caption
   EXPECT_GT(differing(QRect(10, 60, 120, 24)), 40);  // the edit box's frame
   EXPECT_EQ(differing(QRect(150, 0, 50, 60)), 0);    // the rest is screen 1
 }

@@ -29,10 +29,10 @@ class WindowLimitsTest : public RuntimeTest {
 // were on the stack at once. 1000 runs are far more than the stack would hold nested (the end-to-end
 // test runs 3000 on a real X server).
 TEST_F(WindowLimitsTest, SizeSectionThatResizesItsWindowRunsToItsEnd) {
-  ASSERT_TRUE(Start(
-      "CREATE{n=0;d=0;deepest=0;}"
-      "SIZE{n=n+1;d=d+1;if(d>deepest){deepest=d;}if(n<1000){SetWinSize(100+n%700,100+n%500);}d=d-1;}"
-      "PAINT{FullPaint(n%15);}"));
+  ASSERT_TRUE(
+      Start("CREATE{n=0;d=0;deepest=0;}"
+            "SIZE{n=n+1;d=d+1;if(d>deepest){deepest=d;}if(n<1000){SetWinSize(100+n%700,100+n%500);}d=d-1;}"
+            "PAINT{FullPaint(n%15);}"));
   EXPECT_TRUE(SettleUntil([] { return Var("n") >= 1000; }));
   EXPECT_TRUE(WindowOpen());
   EXPECT_TRUE(boxes.empty());
@@ -43,8 +43,9 @@ TEST_F(WindowLimitsTest, SizeSectionThatResizesItsWindowRunsToItsEnd) {
 
 // From the first MOVE, the one that showing the window runs, on.
 TEST_F(WindowLimitsTest, MoveSectionThatMovesItsWindowRunsToItsEnd) {
-  ASSERT_TRUE(Start("CREATE{k=0;d=0;deepest=0;}"
-                    "MOVE{k=k+1;d=d+1;if(d>deepest){deepest=d;}if(k<500){SetWinPos(k%300,k%200,0);}d=d-1;}"));
+  ASSERT_TRUE(
+      Start("CREATE{k=0;d=0;deepest=0;}"
+            "MOVE{k=k+1;d=d+1;if(d>deepest){deepest=d;}if(k<500){SetWinPos(k%300,k%200,0);}d=d-1;}"));
   EXPECT_TRUE(SettleUntil([] { return Var("k") >= 500; }));
   EXPECT_TRUE(WindowOpen());
   EXPECT_TRUE(boxes.empty());
@@ -95,8 +96,9 @@ TEST_F(WindowLimitsTest, ExtremeSizesAndPositionsSaturate) {
 }
 
 TEST_F(WindowLimitsTest, CreateSizesAndPositionsSaturate) {
-  ASSERT_TRUE(Start("CREATE{SetWinSize(2147483000,-5);SetWinPos(2147483000,-2147483000,1);}"
-                    "INIT{x=WIN_X;y=WIN_Y;l=WIN_L;t=WIN_T;}"));
+  ASSERT_TRUE(
+      Start("CREATE{SetWinSize(2147483000,-5);SetWinPos(2147483000,-2147483000,1);}"
+            "INIT{x=WIN_X;y=WIN_Y;l=WIN_L;t=WIN_T;}"));
   EXPECT_EQ(Var("x"), metrics::kMaxClientSide + 2 * metrics::kBorderX);
   EXPECT_EQ(Var("y"), metrics::kCaptionAllowance);
   EXPECT_EQ(Var("l"), metrics::kMaxCoordinate);

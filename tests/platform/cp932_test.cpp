@@ -30,10 +30,18 @@ TEST(Cp932Test, CharacterAtTheFront) {
     size_t width;
   };
   const Case cases[] = {
-      {{"\0", 1}, u'\0', 1}, {"A\x82", u'A', 1}, {"\xb1", u'\uff71', 1},   {"\x82\xa0z", u'\u3042', 2},
-      {"\x81\xe0", u'\u2252', 2}, {"\x87\x90", 0, 0},   // 87 90 is a second code of U+2252
-      {"\x82", 0, 0},         {"\x82\x41", 0, 0},   {"\x80", 0, 0},          {"\xa0", 0, 0},
-      {"\xfd", 0, 0},         {"", 0, 0},
+      {{"\0", 1}, u'\0', 1},
+      {"A\x82", u'A', 1},
+      {"\xb1", u'\uff71', 1},
+      {"\x82\xa0z", u'\u3042', 2},
+      {"\x81\xe0", u'\u2252', 2},
+      {"\x87\x90", 0, 0},  // 87 90 is a second code of U+2252
+      {"\x82", 0, 0},
+      {"\x82\x41", 0, 0},
+      {"\x80", 0, 0},
+      {"\xa0", 0, 0},
+      {"\xfd", 0, 0},
+      {"", 0, 0},
   };
   for (const Case& c : cases) {
     const auto character = Cp932CharacterAt(c.bytes);

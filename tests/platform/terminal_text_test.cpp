@@ -15,9 +15,13 @@ TEST(TerminalText, TextIsWrittenInTheLocalesCodeSet) {
   } cases[] = {
       {"UTF-8", "保存 1×13", "保存 1×13"},
       {"ANSI_X3.4-1968", "保存 1×13", "保存 1×13"},  // the plain C locale: a terminal nobody set up
-      {"EUC-JP", "保存 1×13", "\xca\xdd\xc2\xb8 1\xa1\xdf" "13"},
+      {"EUC-JP", "保存 1×13",
+       "\xca\xdd\xc2\xb8 1\xa1\xdf"
+       "13"},
       {"SHIFT_JIS", "保存", "\x95\xdb\x91\xb6"},
-      {"ISO-8859-1", "保存 1×13", "?? 1\xd7" "13"},
+      {"ISO-8859-1", "保存 1×13",
+       "?? 1\xd7"
+       "13"},
       {"NO-SUCH-CODE-SET", "保存", "保存"},
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8ForCodeSet(c.utf8, c.codeSet), c.written) << c.codeSet;

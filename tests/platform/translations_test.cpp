@@ -43,9 +43,8 @@ TEST(QtTranslations, MessageBoxesAndFileDialogsSpeakTheLocale) {
   EXPECT_EQ(buttons.join('|').toStdString(), japanese.join('|').toStdString());
 
   QString fileNameLabel;
-  WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
-    fileNameLabel = dialog->findChild<QLabel*>("fileNameLabel")->text();
-  });
+  WhenOpen<QFileDialog>(
+      [&](QFileDialog* dialog) { fileNameLabel = dialog->findChild<QLabel*>("fileNameLabel")->text(); });
   EXPECT_EQ(ShowFileDialog(nullptr, FileDialogKind::kOpen, "open", {"*"}), std::nullopt);
   EXPECT_EQ(fileNameLabel.toStdString(), "ファイル名(&N):");
 }

@@ -51,16 +51,15 @@ TEST_F(PackDrawTest, TiltedTrianglePaintsItsShadedColourOnlyWhenClockwise) {
   struct Case {
     const char* triangle;
     QRgb inside;
-  } cases[] = {{"0,0,0,100,0,100,0,100,0,255,128,0", qRgb(226, 113, 0)},
-               {"0,0,0,0,100,0,100,0,100,255,128,0", kWhite}};
+  } cases[] = {{"0,0,0,100,0,100,0,100,0,255,128,0", qRgb(226, 113, 0)}, {"0,0,0,0,100,0,100,0,100,255,128,0", kWhite}};
   for (const Case& c : cases) {
     window.screen.fill(kWhite);
     Run(Clear3DPack, "0");
     Add(c.triangle);
     EXPECT_EQ(Draw(), kNoError);
     EXPECT_EQ(Pixel(20, 20), c.inside) << c.triangle;
-    EXPECT_EQ(Pixel(0, 0), c.inside) << c.triangle;     // a vertex: the outline is painted too
-    EXPECT_EQ(Pixel(80, 80), kWhite) << c.triangle;     // beyond the long edge
+    EXPECT_EQ(Pixel(0, 0), c.inside) << c.triangle;  // a vertex: the outline is painted too
+    EXPECT_EQ(Pixel(80, 80), kWhite) << c.triangle;  // beyond the long edge
     EXPECT_EQ(Pixel(150, 150), kWhite) << c.triangle;
   }
 }
@@ -142,7 +141,8 @@ TEST_F(PackDrawTest, DrawsOnScreen0WhenItIsSelected) {
 // to the next.
 void PaintLikeTriangle(QImage& image, const ScreenTriangle& t) {
   const QRgb colour = qRgb(t.red & 0xFF, t.green & 0xFF, t.blue & 0xFF);
-  const QPoint points[] = {{t.points[0].x, t.points[0].y}, {t.points[1].x, t.points[1].y}, {t.points[2].x, t.points[2].y}};
+  const QPoint points[] = {
+      {t.points[0].x, t.points[0].y}, {t.points[1].x, t.points[1].y}, {t.points[2].x, t.points[2].y}};
   {
     QPainter painter(&image);
     painter.setPen(Qt::NoPen);
@@ -178,7 +178,8 @@ TEST(PaintTrianglesTest, EveryTriangleHasTrianglesPixels) {
     t.red = static_cast<int32_t>(random() % 600) - 100, t.green = static_cast<int32_t>(random() % 256), t.blue = 7;
     std::array<int, 3> order{0, 1, 2};
     do {
-      const ScreenTriangle turned{{t.points[order[0]], t.points[order[1]], t.points[order[2]]}, t.red, t.green, t.blue, 0};
+      const ScreenTriangle turned{
+          {t.points[order[0]], t.points[order[1]], t.points[order[2]]}, t.red, t.green, t.blue, 0};
       QImage expected(64, 48, QImage::Format_RGB32), actual(64, 48, QImage::Format_RGB32);
       expected.fill(kWhite);
       actual.fill(kWhite);
@@ -202,7 +203,8 @@ TEST_F(PackDrawTest, APackIsItsTrianglesPaintedAsTriangleFarToNear) {
   }
   size_t painted = 0;
   for (int turn = 0; turn < 360; turn += 23) {
-    packs.pack[0].rotation = {static_cast<double>(turn), static_cast<double>(2 * turn % 360), static_cast<double>(turn / 2)};
+    packs.pack[0].rotation = {static_cast<double>(turn), static_cast<double>(2 * turn % 360),
+                              static_cast<double>(turn / 2)};
     std::vector<ScreenTriangle> triangles = ProjectPack(packs.pack[0], packs.view);
     OrderFarToNear(triangles);
     painted += triangles.size();

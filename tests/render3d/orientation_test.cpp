@@ -69,7 +69,7 @@ TEST_F(PackOrientationTest, StoredAnglesComposeTheTurnsOnThePacksOwnAxes) {
       Vector3 expected = probe;
       for (auto t = sequence.rbegin(); t != sequence.rend(); ++t) {
         const double radians = t->degrees * kDegree;
-        expected = t->axis == Axis::kX ? TurnX(expected, radians)
+        expected = t->axis == Axis::kX   ? TurnX(expected, radians)
                    : t->axis == Axis::kY ? TurnY(expected, radians)
                                          : TurnZ(expected, radians);
       }
@@ -85,8 +85,8 @@ TEST_F(PackOrientationTest, StoredAnglesComposeTheTurnsOnThePacksOwnAxes) {
 // With the y axis turned exactly onto z, the z angle cannot be told from the y angle; it is kept
 // at 0 and the y angle carries the turn.
 TEST(PackAngleRecoveryTest, YAxisAlongZKeepsZAtZero) {
-  const Vector3 cases[][2] = {{{40000, 0, 0}, {0, 0, 40000}}, {{0, 40000, 0}, {0, 0, 40000}},
-                              {{0, -40000, 0}, {0, 0, -40000}}};
+  const Vector3 cases[][2] = {
+      {{40000, 0, 0}, {0, 0, 40000}}, {{0, 40000, 0}, {0, 0, 40000}}, {{0, -40000, 0}, {0, 0, -40000}}};
   for (const auto& [a, b] : cases) {
     const Vector3 angles = RecoverAngles(a, b);
     EXPECT_EQ(angles.z, 0);

@@ -25,9 +25,9 @@ TEST_F(PackCommandsTest, CreateFailuresLeaveThePackAsItWas) {
     const char* args;
     uint8_t error;
   } cases[] = {
-      {"0,10", kErrPackExists},  {"256,10", kErrPackNumber},   {"-1,10", kErrPackNumber},
-      {"1,-1", kErrPackMemory},  {"1,200000000", kErrPackMemory},  // 12 slots each no longer fit 32 bits
-      {"1,0", kNoError},          // room for nothing: pack 1 stays not created
+      {"0,10", kErrPackExists}, {"256,10", kErrPackNumber},      {"-1,10", kErrPackNumber},
+      {"1,-1", kErrPackMemory}, {"1,200000000", kErrPackMemory},  // 12 slots each no longer fit 32 bits
+      {"1,0", kNoError},                                          // room for nothing: pack 1 stays not created
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(Create3DPack, c.args), c.error) << c.args;
@@ -44,8 +44,8 @@ TEST_F(PackCommandsTest, AddFillsThePackUpToItsRoomAndNoFurther) {
   EXPECT_EQ(Run(Add3DPack, "7,-1,-2,-3,-4,-5,-6,-7,-8,-9,300,2.9,-2.9"), kNoError);
   EXPECT_EQ(Run(Add3DPack, AddArgs(7)), kErrPackFull);
   EXPECT_EQ(packs.pack[7].count, 2);
-  EXPECT_EQ(Values(packs.pack[7]), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 255, 128, 0,  //
-                                                         -1, -2, -3, -4, -5, -6, -7, -8, -9, 300, 2, -2}));
+  EXPECT_EQ(Values(packs.pack[7]), (std::vector<int32_t>{1,  2,  3,  4,  5,  6,  7,  8,  9,  255, 128, 0,  //
+                                                         -1, -2, -3, -4, -5, -6, -7, -8, -9, 300, 2,   -2}));
 }
 
 TEST_F(PackCommandsTest, AFailingArgumentAddsNothing) {
@@ -55,9 +55,9 @@ TEST_F(PackCommandsTest, AFailingArgumentAddsNothing) {
 }
 
 TEST_F(PackCommandsTest, PackNumbersOutsideTheTableAreError40Everywhere) {
-  const CommandHandler commands[] = {Add3DPack,      Clear3DPack,    Reset3DRotate,     Reset3DPos,
+  const CommandHandler commands[] = {Add3DPack,         Clear3DPack,       Reset3DRotate,     Reset3DPos,
                                      Set3DLocalRotateX, Set3DLocalRotateY, Set3DLocalRotateZ, Set3DLocalPosX,
-                                     Set3DLocalPosY, Set3DLocalPosZ, Set3DWorldPosX,    Set3DWorldPosY,
+                                     Set3DLocalPosY,    Set3DLocalPosZ,    Set3DWorldPosX,    Set3DWorldPosY,
                                      Set3DWorldPosZ};
   for (const char* n : {"256", "-1", "2147483647"}) {
     for (CommandHandler command : commands) {

@@ -69,9 +69,9 @@ TEST_F(PackFileTest, SaveWritesAtThePositionAndLoadReadsTheWholeFile) {
   Run(Add3DPack, "1,7,7,7,7,7,7,7,7,7,7,7,7");
   Open(ByteFileMode::kWrite);
   EXPECT_EQ(Run(Save3DPack, "0"), kNoError);
-  EXPECT_EQ(fakeFile.bytes, (std::vector<uint8_t>{0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00, 0x05, 0x00,
-                                                  0x06, 0x00, 0x07, 0x00, 0x08, 0x00, 0x09, 0x00, 0xFF, 0x00, 0x80,
-                                                  0x00, 0x00}));
+  EXPECT_EQ(fakeFile.bytes,
+            (std::vector<uint8_t>{0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00, 0x05, 0x00, 0x06,
+                                  0x00, 0x07, 0x00, 0x08, 0x00, 0x09, 0x00, 0xFF, 0x00, 0x80, 0x00, 0x00}));
   EXPECT_EQ(Run(Save3DPack, "1"), kNoError);
   EXPECT_EQ(Run(Save3DPack, "2"), kNoError);  // empty: writes nothing
   ASSERT_EQ(fakeFile.bytes.size(), 72u);
@@ -81,9 +81,9 @@ TEST_F(PackFileTest, SaveWritesAtThePositionAndLoadReadsTheWholeFile) {
   packs.pack[2].position = {4, 5, 6};
   EXPECT_EQ(Run(Load3DPack, "2"), kNoError);
   EXPECT_EQ(packs.pack[2].count, 3);
-  EXPECT_EQ(Values(2), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 255, 128, 0,  //
-                                             -1, -25536, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1,  //
-                                             7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}));
+  EXPECT_EQ(Values(2), (std::vector<int32_t>{1,  2,      3, 4, 5, 6, 7, 8, 9, 255, 128, 0,  //
+                                             -1, -25536, 0, 0, 0, 0, 0, 0, 0, 1,   1,   1,  //
+                                             7,  7,      7, 7, 7, 7, 7, 7, 7, 7,   7,   7}));
   EXPECT_EQ(packs.pack[2].rotation.y, 2);
   EXPECT_EQ(packs.pack[2].position.z, 6);
   EXPECT_EQ(fakeFile.position, 72u);

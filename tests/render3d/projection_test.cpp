@@ -92,8 +92,8 @@ TEST(PackOrderTest, FarFirstAndOfEqualDepthsTheLaterFirst) {
 
 TEST_F(PackProjectionTest, TrianglesReachingTheEyeAreLeftOut) {
   Run(Set3DCenter, "0,0,1000");
-  Add("0,0,-1000,100,0,0,0,100,0,1,1,1");   // a vertex in the eye
-  Add("0,0,-1500,100,0,0,0,100,0,2,2,2");   // behind it
+  Add("0,0,-1000,100,0,0,0,100,0,1,1,1");    // a vertex in the eye
+  Add("0,0,-1500,100,0,0,0,100,0,2,2,2");    // behind it
   Add("0,0,-999,100,0,0,0,100,-999,3,3,3");  // just in front: drawn, huge
   const std::vector<ScreenTriangle> out = Project();
   ASSERT_EQ(out.size(), 1u);

@@ -31,12 +31,13 @@ TEST(MidiLengthTest, PlaysToTheLastEventOfTheLongestTrack) {
       {"a quarter note at the default tempo", MidiFile({Join({{0x00, 0x90, 60, 100, 0x30, 0x80, 60, 0}, kEnd})}), 0.25},
       {"the tempo of the file", OneNoteMidi(96), 0.5},
       {"a tempo change halfway",
-       MidiFile({Join({{0x00, 0x90, 60, 100, 0x60, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90, 0x60, 0x80, 60, 0}, kEnd})}), 0.75},
+       MidiFile({Join({{0x00, 0x90, 60, 100, 0x60, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90, 0x60, 0x80, 60, 0}, kEnd})}),
+       0.75},
       {"an end-of-track mark after the last note",
        MidiFile({Join({{0x00, 0x90, 60, 100, 0x30, 0x80, 60, 0}, {0x30, 0xFF, 0x2F, 0x00}})}), 0.5},
       {"running status, system exclusive and text",
-       MidiFile({Join({{0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7, 0x00, 0x90, 60, 100, 0x00, 64, 100, 0x00, 0xFF, 0x01, 0x02,
-                        'h', 'i', 0x30, 60, 0, 0x00, 64, 0},
+       MidiFile({Join({{0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7, 0x00, 0x90, 60, 100,  0x00, 64, 100,
+                        0x00, 0xFF, 0x01, 0x02, 'h',  'i',  0x30, 60,   0,  0x00, 64,   0},
                        kEnd})}),
        0.25},
       {"format 1: the tempo track applies to every track",
@@ -84,8 +85,9 @@ TEST(MidiLengthTest, RefusesWhatIsNoPlayableMidiFile) {
       {"a note cut off by the track's end", MidiFile({{0x00, 0x90, 60}})},
       {"a note longer than a day", OneNoteMidi(24 * 60 * 60 * 192 + 1)},
       // 40 bytes: the longest delta at the slowest tempo and one tick a beat, some 140 years
-      {"the longest delta at the slowest tempo",
-       MidiFile({{0x00, 0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x90, 60, 100, 0x00, 0xFF, 0x2F, 0x00}}, 1)},
+      {"the longest delta at the slowest tempo", MidiFile({{0x00, 0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                            0x7F, 0x90, 60, 100, 0x00, 0xFF, 0x2F, 0x00}},
+                                                          1)},
   };
   for (const Case& c : cases) EXPECT_FALSE(MidiFileSeconds(c.file)) << c.what;
 }

@@ -45,15 +45,22 @@ TEST_F(SlotCommandsTest, SlotNumbersStatesAndModesGiveTheirErrorsInOrder) {
     std::string args;
     uint8_t error;
   } cases[] = {
-      {"EntryWaveFile", Open(32, longWave), kErrRange}, {"EntryWaveFile", Open(-1, longWave), kErrRange},
-      {"EntryMidiFile", Open(32, longWave), kErrRange}, {"EntryWaveFile", Open(3, longWave), kErrSlotInUse},
+      {"EntryWaveFile", Open(32, longWave), kErrRange},
+      {"EntryWaveFile", Open(-1, longWave), kErrRange},
+      {"EntryMidiFile", Open(32, longWave), kErrRange},
+      {"EntryWaveFile", Open(3, longWave), kErrSlotInUse},
       {"EntryMidiFile", Open(3, longWave), kErrSlotInUse},
-      {"PlaySound", "32,0", kErrRange},                 {"PlaySound", "5,0", kErrSlotEmpty},
+      {"PlaySound", "32,0", kErrRange},
+      {"PlaySound", "5,0", kErrSlotEmpty},
       {"PlaySound", "5,7", kErrSlotEmpty},  // a free slot is found before a bad mode
-      {"PlaySound", "-1,7", kErrRange},                 {"PlaySound", "3,2", kErrRange},
-      {"PlaySound", "3,-2", kErrRange},                 {"PauseSound", "32", kErrRange},
-      {"PauseSound", "5", kErrSlotEmpty},               {"StopSound", "-1", kErrRange},
-      {"StopSound", "31", kErrSlotEmpty},               {"PlaySound", "3,nothing", kErrUndefinedName},
+      {"PlaySound", "-1,7", kErrRange},
+      {"PlaySound", "3,2", kErrRange},
+      {"PlaySound", "3,-2", kErrRange},
+      {"PauseSound", "32", kErrRange},
+      {"PauseSound", "5", kErrSlotEmpty},
+      {"StopSound", "-1", kErrRange},
+      {"StopSound", "31", kErrSlotEmpty},
+      {"PlaySound", "3,nothing", kErrUndefinedName},
   };
   for (const Case& c : cases) EXPECT_EQ(Run(c.command, c.args), c.error) << c.command << "(" << c.args << ")";
   EXPECT_TRUE(RequestsSince(requests).empty()) << "a refused command reached the device";
@@ -95,7 +102,7 @@ TEST_F(SlotCommandsTest, SoundFilesBeyondTheBoundsAreRefused) {
   const std::string huge = File("huge.wav", header);
   std::filesystem::resize_file(huge, uint64_t{3} << 30);
   std::vector<uint8_t> slow = ToneWave(1, 440, 25000);  // 25000 frames
-  slow[24] = 1, slow[25] = slow[26] = slow[27] = 0;      // at 1 a second
+  slow[24] = 1, slow[25] = slow[26] = slow[27] = 0;     // at 1 a second
   const std::string endless = File("endless.mid", MidiFile({{0x00, 0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                                              0x7F, 0x90, 60, 100, 0x00, 0xFF, 0x2F, 0x00}},
                                                            1));
@@ -131,7 +138,7 @@ TEST_F(SlotCommandsTest, PauseSoundTogglesAndStopSoundReturnsToOpen) {
     const char* args;
     int32_t state;
   } steps[] = {
-      {"PlaySound", "3,0", kSlotPlaying}, {"PauseSound", "3", kSlotOpen}, {"PauseSound", "3", kSlotPlaying},
+      {"PlaySound", "3,0", kSlotPlaying}, {"PauseSound", "3", kSlotOpen},    {"PauseSound", "3", kSlotPlaying},
       {"StopSound", "3", kSlotOpen},      {"PauseSound", "3", kSlotPlaying},  // an open slot is resumed
       {"StopSound", "3", kSlotOpen},      {"StopSound", "3", kSlotOpen},
   };
@@ -139,8 +146,8 @@ TEST_F(SlotCommandsTest, PauseSoundTogglesAndStopSoundReturnsToOpen) {
     EXPECT_EQ(Run(step.command, step.args), kNoError) << step.command;
     EXPECT_EQ(sound.slot[3].state, step.state) << step.command;
   }
-  EXPECT_EQ(RequestsSince(requests), (std::vector<std::string>{"play 3", "pause 3", "resume 3", "stop 3", "resume 3",
-                                                               "stop 3", "stop 3"}));
+  EXPECT_EQ(RequestsSince(requests),
+            (std::vector<std::string>{"play 3", "pause 3", "resume 3", "stop 3", "resume 3", "stop 3", "stop 3"}));
 }
 
 TEST_F(SlotCommandsTest, APausedSoundHoldsItsRemainingLength) {
@@ -307,7 +314,8 @@ TEST_F(SlotCommandsTest, ReleaseClosesEveryOpenSlotAndFreesThem) {
   ReleaseSound();
   EXPECT_EQ(std::vector<std::string>(last.end() - 3, last.end()),
             (std::vector<std::string>{"close 1", "close 30", "image stop"}));
-  EXPECT_TRUE(std::all_of(sound.slot.begin(), sound.slot.end(), [](const SoundSlot& s) { return s.state == kSlotFree; }));
+  EXPECT_TRUE(
+      std::all_of(sound.slot.begin(), sound.slot.end(), [](const SoundSlot& s) { return s.state == kSlotFree; }));
   EXPECT_EQ(sound.completionSlot, -1);
   EXPECT_EQ(sound.device, nullptr);
 }

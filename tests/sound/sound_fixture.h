@@ -118,7 +118,9 @@ class SoundTest : public ::testing::Test {
     return engine.errorNumber;
   }
 
-  std::string File(const std::string& name, const std::vector<uint8_t>& bytes) { return WriteFile(folder / name, bytes); }
+  std::string File(const std::string& name, const std::vector<uint8_t>& bytes) {
+    return WriteFile(folder / name, bytes);
+  }
   static std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
   // Hands each notice that arrives within `wait` of the one before to the main window's handling, as

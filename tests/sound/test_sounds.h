@@ -81,7 +81,7 @@ inline std::vector<uint8_t> MidiFile(const std::vector<std::vector<uint8_t>>& tr
 inline std::vector<uint8_t> OneNoteMidi(uint32_t ticks) {
   std::vector<uint8_t> track = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // tempo 500000
                                 0x00, 0xC0, 0x00,                          // piano
-                                0x00, 0x90, 69, 110};                      // note on
+                                0x00, 0x90, 69,   110};                    // note on
   PutQuantity(track, ticks);
   track.insert(track.end(), {0x80, 69, 0});  // note off
   track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});

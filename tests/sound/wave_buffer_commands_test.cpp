@@ -35,9 +35,9 @@ class WaveBufferCommandsTest : public SoundTest {
 TEST_F(WaveBufferCommandsTest, TheHeaderOfTheSmallestAndTheLargestBuffer) {
   ASSERT_EQ(RunCreate("WaveBuf", "\"one\",1"), kNoError);
   ASSERT_EQ(RunCreate("WaveBuf", "\"most\",65535"), kNoError);
-  const std::vector<uint8_t> header = {'R', 'I', 'F', 'F', 37, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
-                                       16, 0, 0, 0, 1, 0, 1, 0, 0x22, 0x56, 0, 0, 0x22, 0x56, 0, 0,
-                                       1, 0, 8, 0, 'd', 'a', 't', 'a', 1, 0, 0, 0};
+  const std::vector<uint8_t> header = {'R', 'I', 'F', 'F', 37, 0, 0,   0,   'W', 'A',  'V',  'E', 'f', 'm',  't',
+                                       ' ', 16,  0,   0,   0,  1, 0,   1,   0,   0x22, 0x56, 0,   0,   0x22, 0x56,
+                                       0,   0,   1,   0,   8,  0, 'd', 'a', 't', 'a',  1,    0,   0,   0};
   std::vector<uint8_t> one = header;
   one.push_back(100);
   EXPECT_EQ(Image("one"), one);
@@ -45,7 +45,8 @@ TEST_F(WaveBufferCommandsTest, TheHeaderOfTheSmallestAndTheLargestBuffer) {
   ASSERT_EQ(most.size(), 65579u);
   EXPECT_EQ(std::vector<uint8_t>(most.begin() + 4, most.begin() + 8), (std::vector<uint8_t>{0x23, 0x00, 0x01, 0x00}));
   EXPECT_EQ(std::vector<uint8_t>(most.begin() + 40, most.begin() + 44), (std::vector<uint8_t>{0xFF, 0xFF, 0x00, 0x00}));
-  EXPECT_EQ(std::vector<uint8_t>(most.begin() + 8, most.begin() + 40), std::vector<uint8_t>(header.begin() + 8, header.begin() + 40));
+  EXPECT_EQ(std::vector<uint8_t>(most.begin() + 8, most.begin() + 40),
+            std::vector<uint8_t>(header.begin() + 8, header.begin() + 40));
 }
 
 TEST_F(WaveBufferCommandsTest, NewSamplesAreRunsOfTwentyAndReadBackSigned) {
@@ -69,15 +70,22 @@ TEST_F(WaveBufferCommandsTest, ErrorsComeInTheirOrder) {
     const char* args;
     uint8_t error;
   } cases[] = {
-      {"SetWaveBuf", "\"b\",-1,0", kErrRange},         {"SetWaveBuf", "\"none\",-1,0", kErrRange},
-      {"SetWaveBuf", "\"none\",0,128", kErrRange},     {"SetWaveBuf", "\"b\",0,-129", kErrRange},
-      {"SetWaveBuf", "\"none\",0,0", kErrNoWaveBuffer}, {"SetWaveBuf", "\"b\",10,0", kErrWavePosition},
-      {"SetWaveBuf", "\"b\",9,0", kNoError},           {"GetWaveBuf", "\"none\",-1", kErrRange},
-      {"GetWaveBuf", "\"none\",10", kErrNoWaveBuffer}, {"GetWaveBuf", "\"b\",10", kErrWavePosition},
+      {"SetWaveBuf", "\"b\",-1,0", kErrRange},
+      {"SetWaveBuf", "\"none\",-1,0", kErrRange},
+      {"SetWaveBuf", "\"none\",0,128", kErrRange},
+      {"SetWaveBuf", "\"b\",0,-129", kErrRange},
+      {"SetWaveBuf", "\"none\",0,0", kErrNoWaveBuffer},
+      {"SetWaveBuf", "\"b\",10,0", kErrWavePosition},
+      {"SetWaveBuf", "\"b\",9,0", kNoError},
+      {"GetWaveBuf", "\"none\",-1", kErrRange},
+      {"GetWaveBuf", "\"none\",10", kErrNoWaveBuffer},
+      {"GetWaveBuf", "\"b\",10", kErrWavePosition},
       {"GetWaveBuf", "\"b\",1000000", kErrWavePosition},
-      {"PlayWaveBuf", "\"none\",2", kErrRange},        {"PlayWaveBuf", "\"b\",-2", kErrRange},
+      {"PlayWaveBuf", "\"none\",2", kErrRange},
+      {"PlayWaveBuf", "\"b\",-2", kErrRange},
       {"PlayWaveBuf", "\"none\",0", kNoError},  // an unknown name plays nothing, silently
-      {"SaveWaveBuf", "\"none\"", kErrNoOpenFile},     {"SaveWaveBuf", "\"b\"", kErrNoOpenFile},
+      {"SaveWaveBuf", "\"none\"", kErrNoOpenFile},
+      {"SaveWaveBuf", "\"b\"", kErrNoOpenFile},
   };
   for (const Case& c : cases) EXPECT_EQ(Run(c.command, c.args), c.error) << c.command << "(" << c.args << ")";
   EXPECT_TRUE(device->Requests().empty());
@@ -87,7 +95,8 @@ TEST_F(WaveBufferCommandsTest, ErrorsComeInTheirOrder) {
 }
 
 TEST_F(WaveBufferCommandsTest, WaveBufTakesItsSizeAndAtMost32Buffers) {
-  for (const char* size : {"0", "65536", "-1"}) EXPECT_EQ(RunCreate("WaveBuf", std::string("\"x\",") + size), kErrWaveBufferSize);
+  for (const char* size : {"0", "65536", "-1"})
+    EXPECT_EQ(RunCreate("WaveBuf", std::string("\"x\",") + size), kErrWaveBufferSize);
   EXPECT_TRUE(waveBuffers.buffers.empty());
   for (int i = 0; i < 32; ++i) ASSERT_EQ(RunCreate("WaveBuf", "\"b" + std::to_string(i) + "\",5"), kNoError);
   EXPECT_EQ(RunCreate("WaveBuf", "\"extra\",0"), kErrTooManyWaveBuffers);  // the count before the size

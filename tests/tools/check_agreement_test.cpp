@@ -31,10 +31,11 @@ void Counted(Call&) { ++commandsRun; }
 
 // The golden corpus's commands, each only counting that it ran.
 const CommandRow kCommands[] = {
-    {"Rec", Counted, kRunTime},  {"Int", Counted, kRunTime},    {"Real", Counted, kRunTime},
-    {"Txt", Counted, kRunTime},  {"Res", Counted, kRunTime},    {"Fail", Counted, kRunTime | kValueFunction},
+    {"Rec", Counted, kRunTime},         {"Int", Counted, kRunTime},
+    {"Real", Counted, kRunTime},        {"Txt", Counted, kRunTime},
+    {"Res", Counted, kRunTime},         {"Fail", Counted, kRunTime | kValueFunction},
     {"Twice", Counted, kValueFunction}, {"Seven", Counted, kRunTime | kValueFunction},
-    {"Nest", Counted, kRunTime}, {"NestDlg", Counted, kRunTime},
+    {"Nest", Counted, kRunTime},        {"NestDlg", Counted, kRunTime},
 };
 
 std::set<Position> dispatched;
@@ -46,8 +47,7 @@ constexpr uint64_t kUntouched = 0x7ff4dead12345678ull;
 
 class Agreement {
  public:
-  explicit Agreement(const std::string& text)
-      : text_(text), script_(Compact(text)), outline_(ReadOutline(text)) {
+  explicit Agreement(const std::string& text) : text_(text), script_(Compact(text)), outline_(ReadOutline(text)) {
     QuietHost* host = &quiet_;
     ResetEngine(text, host);
     ClearCommandTables();
@@ -205,8 +205,7 @@ class Agreement {
 
   bool IsCall(Position p) {
     StatementRecord& statement = CurrentProgram().At(p);
-    return !statement.Shape().tooLong && statement.Shape().keyword == Keyword::kCall &&
-           !statement.Handler(runCommands);
+    return !statement.Shape().tooLong && statement.Shape().keyword == Keyword::kCall && !statement.Handler(runCommands);
   }
   bool CallsFindSections() {
     for (const auto& [p, section] : walked_) {

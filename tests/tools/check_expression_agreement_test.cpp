@@ -86,15 +86,62 @@ void ExpectAgreement(const std::string& statement) {
 
 // Hand-picked: what authors get wrong, and the edges of the evaluator's buffers.
 const char* const kExpressions[] = {
-    "1+2*3", "(1+2)*3", "2*-3", "3--2", "1e-3", "-cos(x)*a(1,2)", "0", "0.0", "00", ".5", "3abc", "\"Bob\"",
-    "1\"a\"", "1&&v", "v||w", "!v", "1,5", "v<w", "v=w", "sin(30)", "sinn(30)", "sin", "GetPixelR(1,2)",
-    "a(2,3)", "a(2,4)", "a(0,11)", "a(0,12)", "a(-1,0)", "a(3,0)", "a", "a(1)", "v(0,0)", "v(0,1)", "x(0,0)",
-    "a(w,1)", "a(1,w)", "sqrt(-1)", "1/0", "rand(v)", "abs(\"(\")", "sin(\"\x82\xa0\")", "\x82\xa0", "PI*2",
-    "MOUSE_X", "mouse_x", "(((v)))", "(v", "v)", "sin(v", "sin((v)", "fix(1,2)", "a(1,2,3)",
+    "1+2*3",
+    "(1+2)*3",
+    "2*-3",
+    "3--2",
+    "1e-3",
+    "-cos(x)*a(1,2)",
+    "0",
+    "0.0",
+    "00",
+    ".5",
+    "3abc",
+    "\"Bob\"",
+    "1\"a\"",
+    "1&&v",
+    "v||w",
+    "!v",
+    "1,5",
+    "v<w",
+    "v=w",
+    "sin(30)",
+    "sinn(30)",
+    "sin",
+    "GetPixelR(1,2)",
+    "a(2,3)",
+    "a(2,4)",
+    "a(0,11)",
+    "a(0,12)",
+    "a(-1,0)",
+    "a(3,0)",
+    "a",
+    "a(1)",
+    "v(0,0)",
+    "v(0,1)",
+    "x(0,0)",
+    "a(w,1)",
+    "a(1,w)",
+    "sqrt(-1)",
+    "1/0",
+    "rand(v)",
+    "abs(\"(\")",
+    "sin(\"\x82\xa0\")",
+    "\x82\xa0",
+    "PI*2",
+    "MOUSE_X",
+    "mouse_x",
+    "(((v)))",
+    "(v",
+    "v)",
+    "sin(v",
+    "sin((v)",
+    "fix(1,2)",
+    "a(1,2,3)",
 };
 const char* const kConditions[] = {
-    "v==1", "v=>0", "v=<0", "!v==0", "v==1&&w==2", "v==1||w==2", "v=1", "v", "(v==1)", "(v)==(1)",
-    "v<w<3", "sin(v)>0", "a(2,4)==0", "u==0", "\"a\"==0", "v!=0", "v<>0", "0.0==0", "v>=", "==v",
+    "v==1",  "v=>0",     "v=<0",      "!v==0", "v==1&&w==2", "v==1||w==2", "v=1",  "v",      "(v==1)", "(v)==(1)",
+    "v<w<3", "sin(v)>0", "a(2,4)==0", "u==0",  "\"a\"==0",   "v!=0",       "v<>0", "0.0==0", "v>=",    "==v",
 };
 
 TEST(CheckAgreesWithTheEvaluator, OnHandPickedExpressionsAndConditions) {
@@ -136,7 +183,9 @@ class Generator {
 
  private:
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-  std::string Any(std::initializer_list<const char*> choices) { return *(choices.begin() + Pick(static_cast<int>(choices.size()))); }
+  std::string Any(std::initializer_list<const char*> choices) {
+    return *(choices.begin() + Pick(static_cast<int>(choices.size())));
+  }
 
   std::string Index() { return Pick(3) ? Any({"0", "1", "2", "2.9"}) : Any({"3", "4", "-1", "11", "12"}); }
 

@@ -163,14 +163,16 @@ const CheckCase kCases[] = {
     {"BracesInQuotedTextDoNotCount", "CREATE{T(\"}{{\");}", {}},
     {"QuoteOpenAtLineEndIsOneFinding", "CREATE{\nT(\"abc);\nx=1;\n}", {"2:3 error unclosed-quote"}},
     {"QuoteOpenAtEnd", "CREATE{T(\"abc", {"1:7 error unclosed-open", "1:10 error unclosed-quote"}},
-    {"DoubleByteNameOnceForTheRun", "CREATE{\x95\xdb\x91\xb6=1;y\x95\xdb=2;}",
+    {"DoubleByteNameOnceForTheRun",
+     "CREATE{\x95\xdb\x91\xb6=1;y\x95\xdb=2;}",
      {"1:8 error double-byte-outside", "1:14 error double-byte-outside"}},
     {"NulByteEndsTheRunTimeForm", std::string("CREATE{T(\"a\0b\");}", 17), {"1:12 error nul-byte"}},
     {"StatementThatFits", "CREATE{" + TextStatement(511) + ";}", {}},
     {"StatementTooLong", "CREATE{\n " + TextStatement(512) + ";}", {"2:2 error statement-too-long"}},
     {"BlockStatementTooLong", "CREATE{if(" + Sum(508) + "){}}", {"1:8 error statement-too-long"}},
     // After an inner block ends, the run-time copies the statement from the outer block's `}` on.
-    {"StatementAfterBlocksCountsTheBrace", "CREATE{loop(2){if(1>0){T;}}" + TextStatement(511) + ";}",
+    {"StatementAfterBlocksCountsTheBrace",
+     "CREATE{loop(2){if(1>0){T;}}" + TextStatement(511) + ";}",
      {"1:28 error statement-too-long"}},
     {"StatementAfterOneBlockFits", "CREATE{if(1>0){T;}" + TextStatement(511) + ";}", {}},
     {"AssignmentThatFits", "CREATE{x=" + Sum(253) + ";}", {}},
@@ -193,7 +195,8 @@ const CheckCase kCases[] = {
     {"CallOfLaterSection", "CREATE{}INIT{call(\"Later\");}Later{}", {}},
     {"CallWithoutQuotesNamesNothing", "CREATE{}INIT{call(INIT);}", {"1:19 error call-not-quoted"}},
     {"NameInQuotedTextIsNoSection", "INIT{T(\"}B{\");call(\"B\");}CREATE{}", {"1:15 error missing-section"}},
-    {"NestedBlockIsNoSection", "CREATE{}INIT{if(1>0){T;}B{T;}call(\"B\");}",
+    {"NestedBlockIsNoSection",
+     "CREATE{}INIT{if(1>0){T;}B{T;}call(\"B\");}",
      {"1:26 error brace-without-block", "1:30 error missing-section"}},
     {"SectionThatNothingRuns", "CREATE{}\nNowhere{}", {"2:1 warning unreachable-section"}},
     {"SectionsThatRun",
@@ -203,7 +206,8 @@ const CheckCase kCases[] = {
      {}},
     {"TimerNeedsSetTimer", "CREATE{}TIMER{}", {"1:9 warning unreachable-section"}},
     {"TimerWithSetTimer", "CREATE{SetTimer(100);}TIMER{}", {}},
-    {"DialogTimerNeedsItsOwnSetTimer", "CREATE{SetTimer(100);}INIT{DlgBox(\"D\");}DCREATE{}DTIMER{}",
+    {"DialogTimerNeedsItsOwnSetTimer",
+     "CREATE{SetTimer(100);}INIT{DlgBox(\"D\");}DCREATE{}DTIMER{}",
      {"1:50 warning unreachable-section"}},
     {"OnlyTheFirstSectionOfANameRuns", "CREATE{}INIT{}INIT{}", {"1:15 warning duplicate-section"}},
 
@@ -216,7 +220,8 @@ const CheckCase kCases[] = {
     {"ValueFunctionThatIsACommandToo", "CREATE{}INIT{GetPixelR(1,2);}", {}},
     {"RunTimeCommandInCreate", "CREATE{\n  Box(1,2,3,4,5,6);\n}", {"2:3 error wrong-place"}},
     {"CreateCommandAtRunTime", "CREATE{}INIT{Data(\"a\",1,1);}", {"1:14 error wrong-place"}},
-    {"KeywordsThatCreateRefuses", "CREATE{call(\"INIT\");return;end;}INIT{}",
+    {"KeywordsThatCreateRefuses",
+     "CREATE{call(\"INIT\");return;end;}INIT{}",
      {"1:8 error wrong-place", "1:21 error wrong-place", "1:28 error wrong-place"}},
     {"CreateTakesAssignmentsLoopAndIf", "CREATE{x=1;loop(2){x=x+1;}if(x>1){y=2;}Data(\"a\",1,1);}", {}},
     {"DialogCreateTakesItsOwnCommands",
@@ -230,9 +235,11 @@ const CheckCase kCases[] = {
     {"UnknownValueFunction", "CREATE{}INIT{x=sinn(3);}", {"1:16 error unknown-function"}},
     {"CommandIsNoValueFunction", "CREATE{}INIT{x=Box(1,2,3,4,5,6);}", {"1:16 error unknown-function"}},
     {"ArrayElementIsNoFunction", "CREATE{Data(\"p\",2,2);}INIT{x=p(1,1)+p;}", {}},
-    {"QuotedCommaMovesTheArgumentsAfterIt", "CREATE{}INIT{MessBox(\"a,b\",\"t\",0,0);}",
+    {"QuotedCommaMovesTheArgumentsAfterIt",
+     "CREATE{}INIT{MessBox(\"a,b\",\"t\",0,0);}",
      {"1:22 error quote-moves-arguments"}},
-    {"QuotedParenthesisMovesTheArgumentsAfterIt", "CREATE{}INIT{MessBox(\"(\",\"t\",0,0);}",
+    {"QuotedParenthesisMovesTheArgumentsAfterIt",
+     "CREATE{}INIT{MessBox(\"(\",\"t\",0,0);}",
      {"1:22 error quote-moves-arguments"}},
     {"QuotedTextThatMovesNothing", "CREATE{}INIT{MessBox(\"(a)\",\"t\",0,0);T(1,\"a,b\");}", {}},
 
@@ -242,7 +249,8 @@ const CheckCase kCases[] = {
     {"LoopWithTwoCounts", "CREATE{}INIT{loop(3,4){T;}}", {"1:21 error argument-count"}},
     {"ConditionWithoutComparison", "CREATE{}INIT{if(1){T;}}", {"1:14 error no-comparison"}},
     {"ConditionWithASingleEquals", "CREATE{}INIT{x=1;if(x=1){T;}}", {"1:18 error no-comparison"}},
-    {"ConditionSplitInsideParentheses", "CREATE{}INIT{if(GetPixelR(1<2,0)==1){T;}}",
+    {"ConditionSplitInsideParentheses",
+     "CREATE{}INIT{if(GetPixelR(1<2,0)==1){T;}}",
      {"1:28 error comparison-enclosed"}},
 
     // Variables and arrays.
@@ -250,7 +258,8 @@ const CheckCase kCases[] = {
     {"VariableAssignedInAnotherSection", "CREATE{}INIT{x=y;}PAINT{y=1;}", {}},
     {"NumbersAndSystemVariables", "CREATE{}INIT{x=MOUSE_X+1e3+.5+0+3abc;}", {}},
     {"ZeroWrittenOtherwiseIsAName", "CREATE{}INIT{x=0.0;}", {"1:16 error undefined-variable"}},
-    {"ControlNameIsNoVariable", "CREATE{CreateControl(101,\"\",\"Box1\",0,0,1,1);}INIT{x=Box1;}",
+    {"ControlNameIsNoVariable",
+     "CREATE{CreateControl(101,\"\",\"Box1\",0,0,1,1);}INIT{x=Box1;}",
      {"1:53 error undefined-variable"}},
     {"CreateReadsBeforeItAssigns", "CREATE{x=y;y=1;}", {"1:10 warning read-before-assigned"}},
     {"ElementOfAnUndeclaredArray", "CREATE{}INIT{q(1,2)=3;}", {"1:14 error undeclared-array"}},
@@ -261,7 +270,8 @@ const CheckCase kCases[] = {
 
     // The run-time holds 127 blocks inside a section; at the 128th it stops.
     {"BlocksAtTheLimit", "CREATE{}INIT{" + Repeated("if(1==1){", 127) + "x=1;" + std::string(127, '}') + "}", {}},
-    {"BlocksTooDeep", "CREATE{}INIT{" + Repeated("if(1==1){", 128) + "x=1;" + std::string(128, '}') + "}",
+    {"BlocksTooDeep",
+     "CREATE{}INIT{" + Repeated("if(1==1){", 128) + "x=1;" + std::string(128, '}') + "}",
      {"1:1157 error blocks-too-deep"}},
 
     // The original report: all five mistakes in one script.
@@ -283,11 +293,15 @@ const CheckCase kCases[] = {
     {"ComparisonAsStatement", "CREATE{x=1;}INIT{x==1;}", {"1:18 error comparison-as-statement"}},
     {"TwoAssignmentsOnOneLine", "CREATE{}INIT{x=1y=2;}", {"1:15 error two-assignments"}},
     {"SemicolonMissingBetweenAssignments", "CREATE{}INIT{\n  x=1\n  y=2;\n}", {"3:3 error missing-semicolon-before"}},
-    {"SemicolonMissingBetweenCommands", "CREATE{}INIT{\n  Box(1,2,3,4,5,6)\n  Line(1,2,3,4,5);\n}",
+    {"SemicolonMissingBetweenCommands",
+     "CREATE{}INIT{\n  Box(1,2,3,4,5,6)\n  Line(1,2,3,4,5);\n}",
      {"3:3 error missing-semicolon-before"}},
-    {"SemicolonMissingAfterAKeyword", "CREATE{}INIT{\n  end\n  call(\"INIT\");\n}", {"3:3 error missing-semicolon-before"}},
+    {"SemicolonMissingAfterAKeyword",
+     "CREATE{}INIT{\n  end\n  call(\"INIT\");\n}",
+     {"3:3 error missing-semicolon-before"}},
     {"SemicolonMissingBeforeABlock", "CREATE{}INIT{\n  x=1\n  if(x>0){T;}\n}", {"3:3 error missing-semicolon-before"}},
-    {"CallWithoutQuotes", "CREATE{}INIT{call(Foo);}Foo{}",
+    {"CallWithoutQuotes",
+     "CREATE{}INIT{call(Foo);}Foo{}",
      {"1:19 error call-not-quoted", "1:25 warning unreachable-section"}},
     {"ArgumentTextTooLong", "CREATE{}INIT{x=sin(" + Sum(139) + ");}", {"1:19 error argument-text-too-long"}},
     {"ArgumentTextThatFits", "CREATE{}INIT{x=sin(" + Sum(126) + ");}", {}},
@@ -301,7 +315,9 @@ const CheckCase kCases[] = {
     {"TimerPeriodOfZero", "CREATE{SetTimer(0);}TIMER{}", {"1:17 error out-of-range"}},
     {"DialogTimerOfZeroIsNoTimer", "CREATE{}INIT{DlgBox(\"D\");}DCREATE{SetTimer(0);}", {}},
     {"NegativeLiteralOutOfRange", "CREATE{SetWinColor(-2);}", {"1:20 error out-of-range"}},
-    {"ColourOutsideTheTable", "CREATE{}INIT{Box(0,0,9,9,16,0);Box(0,0,9,9,-1,-5);}", {"1:26 warning colour-outside-table"}},
+    {"ColourOutsideTheTable",
+     "CREATE{}INIT{Box(0,0,9,9,16,0);Box(0,0,9,9,-1,-5);}",
+     {"1:26 warning colour-outside-table"}},
     {"PathTooLong", "CREATE{}INIT{OpenFileRead(\"" + std::string(260, 'p') + "\");}", {"1:27 error out-of-range"}},
     {"EmptyArgument", "CREATE{}INIT{Box(0,0,,10,0,1);}", {"1:22 warning empty-argument"}},
     {"ControlThatNothingMakes",
@@ -310,25 +326,34 @@ const CheckCase kCases[] = {
     {"ControlNameWithoutQuotes",
      "CREATE{CreateControl(10,\"\",\"Cheese\",0,0,9,9);}INIT{SetButtonCheck(Cheese,1);}Cheese{}",
      {"1:67 error text-not-quoted"}},
-    {"WaveBufferThatNothingMakes", "CREATE{WaveBuf(\"Beep\",100);}INIT{PlayWaveBuf(\"Beeep\",0);}",
+    {"WaveBufferThatNothingMakes",
+     "CREATE{WaveBuf(\"Beep\",100);}INIT{PlayWaveBuf(\"Beeep\",0);}",
      {"1:46 error no-such-wave-buffer"}},
-    {"DialogWithoutSections", "CREATE{}INIT{DlgBox(\"Fnd\");}FindCREATE{}", {"1:21 error no-such-dialog",
-     "1:29 warning unreachable-section"}},
-    {"MenuStyleOfNoMenuItem", "CREATE{Menu(\"m\");PopupMenuEX(\"Open\",\"Open\");}Open{SetMenuStyle(\"Opne\",1,0);}",
+    {"DialogWithoutSections",
+     "CREATE{}INIT{DlgBox(\"Fnd\");}FindCREATE{}",
+     {"1:21 error no-such-dialog", "1:29 warning unreachable-section"}},
+    {"MenuStyleOfNoMenuItem",
+     "CREATE{Menu(\"m\");PopupMenuEX(\"Open\",\"Open\");}Open{SetMenuStyle(\"Opne\",1,0);}",
      {"1:64 error no-such-menu-item"}},
-    {"MenuItemWithoutItsSection", "CREATE{Menu(\"m\");PopupMenuEX(\"Open\",\"Opne\");}",
+    {"MenuItemWithoutItsSection",
+     "CREATE{Menu(\"m\");PopupMenuEX(\"Open\",\"Opne\");}",
      {"1:38 warning menu-item-without-section"}},
-    {"ElementBeyondItsArray", "CREATE{Data(\"a\",1,3);}INIT{a(0,2)=1;a(0,3)=1;x=a(1,0);}",
+    {"ElementBeyondItsArray",
+     "CREATE{Data(\"a\",1,3);}INIT{a(0,2)=1;a(0,3)=1;x=a(1,0);}",
      {"1:37 error element-out-of-range", "1:48 error element-out-of-range"}},
-    {"ColumnBeyondTheShapeReachesTheNextRow", "CREATE{Data(\"a\",2,3);}INIT{a(0,4)=1;x=a(-1,0);}",
+    {"ColumnBeyondTheShapeReachesTheNextRow",
+     "CREATE{Data(\"a\",2,3);}INIT{a(0,4)=1;x=a(-1,0);}",
      {"1:39 error element-out-of-range"}},
-    {"DataSizeRefused", "CREATE{Data(\"a\",256,256);Data(\"b\",0,1);}",
+    {"DataSizeRefused",
+     "CREATE{Data(\"a\",256,256);Data(\"b\",0,1);}",
      {"1:8 error out-of-range", "1:26 error out-of-range"}},
 
     // How sections call each other.
-    {"SectionThatCallsItselfAlways", "CREATE{}INIT{call(\"Again\");}Again{x=1;call(\"Again\");}",
+    {"SectionThatCallsItselfAlways",
+     "CREATE{}INIT{call(\"Again\");}Again{x=1;call(\"Again\");}",
      {"1:39 error endless-call"}},
-    {"SectionsThatCallEachOtherAlways", "CREATE{}INIT{call(\"A\");}A{call(\"B\");}B{call(\"A\");}",
+    {"SectionsThatCallEachOtherAlways",
+     "CREATE{}INIT{call(\"A\");}A{call(\"B\");}B{call(\"A\");}",
      {"1:27 error endless-call", "1:40 error endless-call"}},
     {"RecursionThatCanEnd",
      "CREATE{n=0;}INIT{call(\"Down\");}Down{n=n+1;if(n<10){call(\"Down\");}}Up{if(n>9){return;}call(\"Up\");}",
@@ -347,7 +372,8 @@ TEST(Check, WithoutRowsLeavesCommandsAlone) {
 }
 
 TEST(Check, ReportsLineColumnAndSeverity) {
-  const std::vector<Finding> findings = Check(Compact("CREATE{}INIT{\n  call(\"X\");\n  y=" + std::string(130, 'b') + ";}"));
+  const std::vector<Finding> findings =
+      Check(Compact("CREATE{}INIT{\n  call(\"X\");\n  y=" + std::string(130, 'b') + ";}"));
   ASSERT_EQ(findings.size(), 2u);
   EXPECT_EQ(FormatFinding("a.script", findings[0]),
             "a.script:2:3: error: call of a section that does not exist: \"X\"");
@@ -362,22 +388,22 @@ TEST(Check, MessagesSayWhatIsWrongInPlainWords) {
       "Foo{}";
   std::vector<std::string> lines;
   for (const Finding& finding : Check(Compact(source), kRows)) lines.push_back(FormatFinding("s", finding));
-  EXPECT_THAT(lines, testing::ElementsAre(
-                         "s:3:3: error: unknown command: Bx (did you mean Box?)",
-                         "s:4:3: error: wrong number of arguments: Box takes 6 arguments, not 3",
-                         "s:5:5: error: variable is read but nothing assigns it: y",
-                         "s:5:7: error: unknown value function or array: sinn (did you mean sin?)",
-                         "s:6:3: error: command not allowed here: SubScreen cannot be used in a run-time section; "
-                         "it belongs in CREATE",
-                         "s:7:3: error: the condition compares nothing: '=' alone does not compare, write '=='",
-                         "s:9:3: error: missing ';' before Line",
-                         "s:10:8: error: section names are quoted: call(\"Foo\")",
-                         "s:11:3: error: command not allowed here: SetWinColor cannot be used in a run-time "
-                         "section; it belongs in CREATE",
-                         "s:12:5: error: variable is read but nothing assigns it: 0.0 (the number 0 is written 0)",
-                         "s:12:9: error: quoted text is no number: variables and number arguments hold numbers only",
-                         "s:13:2: warning: section never runs: Foo: no event, control or menu item has this name, "
-                         "and no call names it"));
+  EXPECT_THAT(lines,
+              testing::ElementsAre(
+                  "s:3:3: error: unknown command: Bx (did you mean Box?)",
+                  "s:4:3: error: wrong number of arguments: Box takes 6 arguments, not 3",
+                  "s:5:5: error: variable is read but nothing assigns it: y",
+                  "s:5:7: error: unknown value function or array: sinn (did you mean sin?)",
+                  "s:6:3: error: command not allowed here: SubScreen cannot be used in a run-time section; "
+                  "it belongs in CREATE",
+                  "s:7:3: error: the condition compares nothing: '=' alone does not compare, write '=='",
+                  "s:9:3: error: missing ';' before Line", "s:10:8: error: section names are quoted: call(\"Foo\")",
+                  "s:11:3: error: command not allowed here: SetWinColor cannot be used in a run-time "
+                  "section; it belongs in CREATE",
+                  "s:12:5: error: variable is read but nothing assigns it: 0.0 (the number 0 is written 0)",
+                  "s:12:9: error: quoted text is no number: variables and number arguments hold numbers only",
+                  "s:13:2: warning: section never runs: Foo: no event, control or menu item has this name, "
+                  "and no call names it"));
 }
 
 // Nesting far past the run-time's limit is checked in time linear in the text: 100,000 nested
@@ -391,12 +417,14 @@ constexpr double kLinearCheckSeconds = 120;
 constexpr double kLinearCheckSeconds = 30;
 #endif
 TEST(Check, DeepNestingTakesLinearTime) {
-  const std::string nested = "CREATE{}INIT{" + Repeated("if(1==1){", 100'000) + "x=1;" + std::string(100'000, '}') + "}";
+  const std::string nested =
+      "CREATE{}INIT{" + Repeated("if(1==1){", 100'000) + "x=1;" + std::string(100'000, '}') + "}";
   const std::string unclosed = "CREATE{}INIT{" + Repeated("loop(1){", 1'000'000);
   for (const std::string* source : {&nested, &unclosed}) {
     const std::clock_t started = std::clock();
     const std::vector<Finding> findings = Check(Compact(*source), kRows);
-    EXPECT_LT(static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC, kLinearCheckSeconds) << source->size() << " bytes";
+    EXPECT_LT(static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC, kLinearCheckSeconds)
+        << source->size() << " bytes";
     EXPECT_EQ(std::count_if(findings.begin(), findings.end(),
                             [](const Finding& f) { return f.problem == Problem::kBlocksTooDeep; }),
               1);
@@ -406,9 +434,9 @@ TEST(Check, DeepNestingTakesLinearTime) {
 TEST(NearestName, SuggestsOnlyWhatIsClose) {
   const std::string_view names[] = {"Box", "FBox", "RBox", "Circle", "SetWinSize", "SetWinPos", "loop"};
   EXPECT_EQ(NearestName("Bx", names), "Box");
-  EXPECT_EQ(NearestName("box", names), "Box");          // case costs nothing ...
-  EXPECT_EQ(NearestName("fbox", names), "FBox");        // ... and decides between equally near names
-  EXPECT_EQ(NearestName("Cirlce", names), "Circle");    // a swap is one edit
+  EXPECT_EQ(NearestName("box", names), "Box");        // case costs nothing ...
+  EXPECT_EQ(NearestName("fbox", names), "FBox");      // ... and decides between equally near names
+  EXPECT_EQ(NearestName("Cirlce", names), "Circle");  // a swap is one edit
   EXPECT_EQ(NearestName("SetWinSzie", names), "SetWinSize");
   EXPECT_EQ(NearestName("lop", names), "loop");
   EXPECT_EQ(NearestName("foo", names), "");

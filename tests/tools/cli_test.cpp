@@ -23,18 +23,18 @@ class ExitStatus : public testing::TestWithParam<ExitCase> {};
 
 TEST_P(ExitStatus, Is) { EXPECT_EQ(test::RokuroScript(GetParam().arguments).status, GetParam().status); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ExitStatus,
-    testing::Values(ExitCase{"CheckClean", {"check", kClean}, 0}, ExitCase{"CheckFindings", {"check", kBroken}, 1},
-                    ExitCase{"CheckMissingFile", {"check", TOOLS_FIXTURES "/none.script"}, 2},
-                    ExitCase{"CheckDirectory", {"check", TOOLS_FIXTURES}, 2},
-                    ExitCase{"CompactClean", {"compact", kClean}, 0},
-                    ExitCase{"CompactMissingFile", {"compact", TOOLS_FIXTURES "/none.script"}, 2},
-                    ExitCase{"Help", {"--help"}, 0}, ExitCase{"NoArguments", {}, 2},
-                    ExitCase{"UnknownCommand", {"frobnicate", kClean}, 2},
-                    ExitCase{"CheckTwoFiles", {"check", kClean, kClean}, 2},
-                    ExitCase{"CompactNoFile", {"compact"}, 2}),
-    [](const testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, ExitStatus,
+                         testing::Values(ExitCase{"CheckClean", {"check", kClean}, 0},
+                                         ExitCase{"CheckFindings", {"check", kBroken}, 1},
+                                         ExitCase{"CheckMissingFile", {"check", TOOLS_FIXTURES "/none.script"}, 2},
+                                         ExitCase{"CheckDirectory", {"check", TOOLS_FIXTURES}, 2},
+                                         ExitCase{"CompactClean", {"compact", kClean}, 0},
+                                         ExitCase{"CompactMissingFile", {"compact", TOOLS_FIXTURES "/none.script"}, 2},
+                                         ExitCase{"Help", {"--help"}, 0}, ExitCase{"NoArguments", {}, 2},
+                                         ExitCase{"UnknownCommand", {"frobnicate", kClean}, 2},
+                                         ExitCase{"CheckTwoFiles", {"check", kClean, kClean}, 2},
+                                         ExitCase{"CompactNoFile", {"compact"}, 2}),
+                         [](const testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
 
 // The fixture is UTF-8 with comments, indentation and a tab, a `//`, `??=` and `;{}` in quoted text.
 TEST(RokuroScript, CompactWritesTheRunTimeFormInCodePage932) {
@@ -48,11 +48,11 @@ TEST(RokuroScript, CompactWritesTheRunTimeFormInCodePage932) {
 TEST(RokuroScript, CheckPrintsFindingsOnStandardError) {
   const test::ProgramRun run = test::RokuroScript({"check", kBroken});
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, kBroken + ":4:5: error: call of a section that does not exist: \"Nowhere\"\n" +
-                         kBroken + ":4:5: error: command not allowed here: call cannot be used in CREATE; it " +
-                         "belongs in run-time sections\n" +
-                         kBroken + ":5:10: error: quoted text has no closing '\"' on its line\n" +
-                         kBroken + ":8:1: error: '}' has no matching '{'\n");
+  EXPECT_EQ(run.err, kBroken + ":4:5: error: call of a section that does not exist: \"Nowhere\"\n" + kBroken +
+                         ":4:5: error: command not allowed here: call cannot be used in CREATE; it " +
+                         "belongs in run-time sections\n" + kBroken +
+                         ":5:10: error: quoted text has no closing '\"' on its line\n" + kBroken +
+                         ":8:1: error: '}' has no matching '{'\n");
 }
 
 TEST(RokuroScript, UnreadableFileIsNamedWithItsReason) {

@@ -18,21 +18,19 @@ struct CompactCase {
 
 class CompactForms : public testing::TestWithParam<CompactCase> {};
 
-TEST_P(CompactForms, GivesTheRunTimeForm) {
-  EXPECT_EQ(Compact(GetParam().source).text, GetParam().runTimeForm);
-}
+TEST_P(CompactForms, GivesTheRunTimeForm) { EXPECT_EQ(Compact(GetParam().source).text, GetParam().runTimeForm); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CompactForms,
-    testing::Values(
-        CompactCase{"Blanks", " A {\r\n\tx = 1 ;\r\n\ty ( 2 , 3 ) ;\n}\n", "A{x=1;y(2,3);}"},
-        CompactCase{"Comments", "// head\nA{x=1;// tail \"quote\n// whole line\n}// end", "A{x=1;}"},
-        CompactCase{"QuotedTextKeepsEverything", "A{T(\"a // b\t c;{}\" , \" \");}", "A{T(\"a // b\t c;{}\",\" \");}"},
-        CompactCase{"DivisionIsNoComment", "x = a / b;", "x=a/b;"},
-        // The run-time pairs a lead byte with whatever byte follows, even a blank; so does Compact.
-        CompactCase{"LeadByteTakesTheNextByte", "A{x\x81 ;\x82", "A{x\x81 ;\x82"},
-        CompactCase{"TrailByteIsNoQuote", "T(\"\x83\"x\") y", "T(\"\x83\"x\")y"},
-        CompactCase{"QuotedTextEndsAtTheLineBreak", "T(\"ab \r\n  x ;// c", "T(\"ab x;"}),
+    testing::Values(CompactCase{"Blanks", " A {\r\n\tx = 1 ;\r\n\ty ( 2 , 3 ) ;\n}\n", "A{x=1;y(2,3);}"},
+                    CompactCase{"Comments", "// head\nA{x=1;// tail \"quote\n// whole line\n}// end", "A{x=1;}"},
+                    CompactCase{"QuotedTextKeepsEverything", "A{T(\"a // b\t c;{}\" , \" \");}",
+                                "A{T(\"a // b\t c;{}\",\" \");}"},
+                    CompactCase{"DivisionIsNoComment", "x = a / b;", "x=a/b;"},
+                    // The run-time pairs a lead byte with whatever byte follows, even a blank; so does Compact.
+                    CompactCase{"LeadByteTakesTheNextByte", "A{x\x81 ;\x82", "A{x\x81 ;\x82"},
+                    CompactCase{"TrailByteIsNoQuote", "T(\"\x83\"x\") y", "T(\"\x83\"x\")y"},
+                    CompactCase{"QuotedTextEndsAtTheLineBreak", "T(\"ab \r\n  x ;// c", "T(\"ab x;"}),
     [](const testing::TestParamInfo<CompactCase>& info) { return info.param.name; });
 
 TEST(Compact, RecordsTheSourcePositionOfEveryByte) {

@@ -50,7 +50,8 @@ TEST(ScriptFile, AnUnreadableOneIsReportedAndNothingStarts) {
 // A packed program's arguments are all its script's command line, whatever their names.
 TEST(ScriptFile, APackedProgramRunsItsOwnScript) {
   const fs::path folder = FolderWithProbe("probe.rks");
-  const test::ProgramRun pack = test::RunProgram(ROKURO_SCRIPT_BINARY, {"pack", kCommandLineProbe, "-o", (folder / "packed").string()});
+  const test::ProgramRun pack =
+      test::RunProgram(ROKURO_SCRIPT_BINARY, {"pack", kCommandLineProbe, "-o", (folder / "packed").string()});
   ASSERT_EQ(pack.status, 0) << pack.err;
   fs::remove(folder / "probe.rks");
   const test::ProgramRun run = RunIn(folder, "./packed", "other.rks");

@@ -37,14 +37,19 @@ TEST(DecodeSource, KeepsCodePage932AsItIs) {
 }
 
 TEST(DecodeSource, DropsTheByteOrderMark) {
-  const SourceFile source = Decoded("\xEF\xBB\xBF" "CREATE{}");
+  const SourceFile source = Decoded(
+      "\xEF\xBB\xBF"
+      "CREATE{}");
   EXPECT_TRUE(source.fromUtf8);
   EXPECT_EQ(source.text, "CREATE{}");
 }
 
 TEST(DecodeSource, RefusesAByteOrderMarkBeforeBytesThatAreNoUtf8) {
   std::string error;
-  EXPECT_FALSE(DecodeSource("\xEF\xBB\xBF" "A{T(\"\x95\xdb\");}", error));
+  EXPECT_FALSE(
+      DecodeSource("\xEF\xBB\xBF"
+                   "A{T(\"\x95\xdb\");}",
+                   error));
   EXPECT_THAT(error, HasSubstr("byte order mark"));
 }
 
@@ -89,25 +94,24 @@ TEST_P(UnreadableFile, GivesTheReason) {
   EXPECT_THAT(error, HasSubstr(GetParam().reason));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnreadableFile,
-    testing::Values(
-        Unreadable{"Missing", [] { return test::TestPath("missing"); }, "No such file"},
-        Unreadable{"Directory",
-                   [] {
-                     std::filesystem::create_directories(test::TestPath("directory"));
-                     return test::TestPath("directory");
-                   },
-                   "Is a directory"},
-        Unreadable{"TooLarge",
-                   [] {
-                     const std::string path = test::TestPath("large");
-                     test::WriteBytes(path, "");
-                     std::filesystem::resize_file(path, kSourceSizeLimit + 1);
-                     return path;
-                   },
-                   "larger than"}),
-    [](const testing::TestParamInfo<Unreadable>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableFile,
+                         testing::Values(Unreadable{"Missing", [] { return test::TestPath("missing"); },
+                                                    "No such file"},
+                                         Unreadable{"Directory",
+                                                    [] {
+                                                      std::filesystem::create_directories(test::TestPath("directory"));
+                                                      return test::TestPath("directory");
+                                                    },
+                                                    "Is a directory"},
+                                         Unreadable{"TooLarge",
+                                                    [] {
+                                                      const std::string path = test::TestPath("large");
+                                                      test::WriteBytes(path, "");
+                                                      std::filesystem::resize_file(path, kSourceSizeLimit + 1);
+                                                      return path;
+                                                    },
+                                                    "larger than"}),
+                         [](const testing::TestParamInfo<Unreadable>& info) { return info.param.name; });
 
 TEST(ReadSourceFile, RefusesAFileWithoutReadPermission) {
   const std::string path = test::TestPath("locked");

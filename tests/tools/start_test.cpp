@@ -65,10 +65,10 @@ TEST(Start, RunScriptSaysThereIsNoDisplayBeforeBuilding) {
     fs::permissions(tools / name, fs::perms::owner_all);
   }
   const char* path = std::getenv("PATH");
-  const test::ProgramRun run = test::RunProgram(
-      "env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
-              "PATH=" + tools.string() + ":" + (path ? path : "/usr/bin:/bin"), "bash",
-              ROKURO_SOURCE_DIR "/scripts/run.sh"});
+  const test::ProgramRun run =
+      test::RunProgram("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
+                               "PATH=" + tools.string() + ":" + (path ? path : "/usr/bin:/bin"), "bash",
+                               ROKURO_SOURCE_DIR "/scripts/run.sh"});
   EXPECT_EQ(run.status, 2) << run.err;
   EXPECT_THAT(run.err, HasSubstr("no display to open a window on"));
   EXPECT_FALSE(fs::exists(called)) << test::ReadBytes(called.string());
@@ -80,7 +80,8 @@ struct UnattendedProgram {
 };
 
 UnattendedProgram RunUnattended(const std::vector<std::string>& command) {
-  std::vector<std::string> arguments = {"ROKURO_QUIT_AFTER=400", "QT_QPA_PLATFORM=offscreen", "timeout", test::kHangLimitSeconds};
+  std::vector<std::string> arguments = {"ROKURO_QUIT_AFTER=400", "QT_QPA_PLATFORM=offscreen", "timeout",
+                                        test::kHangLimitSeconds};
   arguments.insert(arguments.end(), command.begin(), command.end());
   const auto start = std::chrono::steady_clock::now();
   test::ProgramRun run = test::RunProgram("env", arguments);

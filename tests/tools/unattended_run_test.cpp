@@ -31,9 +31,9 @@ TEST_P(UnattendedRun, EndsByItself) {
   const std::string path = test::TestPath(".rks");
   test::WriteBytes(path, c.script);
   const auto start = std::chrono::steady_clock::now();
-  const test::ProgramRun run = test::RunProgram(
-      "timeout",
-      {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--no-check", "--quit-after", std::to_string(kQuitAfterMs), path});
+  const test::ProgramRun run =
+      test::RunProgram("timeout", {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--no-check", "--quit-after",
+                                   std::to_string(kQuitAfterMs), path});
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(run.status, c.status) << run.err;
   EXPECT_LT(seconds, 15.0);  // three deadlines and a start-up, with room for a loaded machine
@@ -46,13 +46,12 @@ TEST_P(UnattendedRun, EndsByItself) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnattendedRun,
-    testing::Values(
-        UnattendedCase{"CreateFails", "CREATE{x=zz+1;}", 1, "error 4 in CREATE: x=zz+1"},
-        UnattendedCase{"InitFails", "INIT{y=zz+2;}", 1, "error 4 in INIT: y=zz+2"},
-        UnattendedCase{"DialogSectionFails",
-                       "INIT{DlgBox(\"D\");}DCREATE{SetWinSize(100,80);}DINIT{q=zz;}", 1, "q=zz"},
-        UnattendedCase{"MessageBoxLeftOpen", "INIT{MessBox(\"hello\",\"note\",0,0);}", 0, ""},
-        UnattendedCase{"CloseRefused", "CLOSE{refused=1;}", 0, ""}),
+    testing::Values(UnattendedCase{"CreateFails", "CREATE{x=zz+1;}", 1, "error 4 in CREATE: x=zz+1"},
+                    UnattendedCase{"InitFails", "INIT{y=zz+2;}", 1, "error 4 in INIT: y=zz+2"},
+                    UnattendedCase{"DialogSectionFails", "INIT{DlgBox(\"D\");}DCREATE{SetWinSize(100,80);}DINIT{q=zz;}",
+                                   1, "q=zz"},
+                    UnattendedCase{"MessageBoxLeftOpen", "INIT{MessBox(\"hello\",\"note\",0,0);}", 0, ""},
+                    UnattendedCase{"CloseRefused", "CLOSE{refused=1;}", 0, ""}),
     [](const testing::TestParamInfo<UnattendedCase>& info) { return info.param.name; });
 
 // A script still busy at the last deadline is ended by the watch alone: the status of the run so far,
@@ -60,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UnattendedBusyRun, EndsWithoutTheDump) {
   const std::string path = test::TestPath(".rks");
   test::WriteBytes(path, "CREATE{}INIT{x=0;loop(2000000000){x=x+1;}}");
-  const test::ProgramRun run = test::RunProgram(
-      "timeout", {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs),
-                  "--dump-vars", path});
+  const test::ProgramRun run =
+      test::RunProgram("timeout", {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after",
+                                   std::to_string(kQuitAfterMs), "--dump-vars", path});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.err, HasSubstr("still running"));
   EXPECT_THAT(run.out, testing::Not(HasSubstr("error=")));
@@ -103,8 +102,8 @@ TEST_P(LocatedFailure, NamesTheSourceLine) {
   const auto& [c, trace] = GetParam();
   const std::string path = test::TestPath(".rks");
   test::WriteBytes(path, c.source);
-  std::vector<std::string> arguments = {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", path, "--no-check",
-                                        "--quit-after", std::to_string(kQuitAfterMs)};
+  std::vector<std::string> arguments = {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY,        "run", path, "--no-check",
+                                        "--quit-after",          std::to_string(kQuitAfterMs)};
   if (trace) arguments.push_back("--trace");
   const test::ProgramRun run = test::RunProgram("timeout", arguments);
   EXPECT_EQ(run.status, 1) << run.err;
@@ -139,9 +138,9 @@ TEST(UnattendedRun, FailureLineIsInTheTerminalsEncoding) {
   const std::string path = test::TestPath(".rks");
   test::WriteBytes(path, "CREATE{}\nINIT{ DataInit(\"保存\", 1); }\n");
   for (const char* locale : {"C.UTF-8", "C"}) {
-    const test::ProgramRun run =
-        test::RunProgram("env", {std::string("LC_ALL=") + locale, "timeout", test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY,
-                                 "run", "--no-check", path, "--quit-after", std::to_string(kQuitAfterMs)});
+    const test::ProgramRun run = test::RunProgram(
+        "env", {std::string("LC_ALL=") + locale, "timeout", test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run",
+                "--no-check", path, "--quit-after", std::to_string(kQuitAfterMs)});
     EXPECT_THAT(run.err, HasSubstr("error 12 in INIT: DataInit(\"保存\",1) — no variable of that name: 保存\n"))
         << locale;
   }
@@ -151,9 +150,9 @@ TEST(UnattendedRun, FailureLineIsInTheTerminalsEncoding) {
 TEST(UnattendedRun, DumpedErrorNumberIsTheFailures) {
   const std::string path = test::TestPath(".rks");
   test::WriteBytes(path, "CREATE{a=1;}\nINIT{ y=zz+2; }\n");
-  const test::ProgramRun run = test::RunProgram(
-      "timeout", {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--no-check", path, "--quit-after",
-                  std::to_string(kQuitAfterMs), "--dump-vars"});
+  const test::ProgramRun run =
+      test::RunProgram("timeout", {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--no-check", path,
+                                   "--quit-after", std::to_string(kQuitAfterMs), "--dump-vars"});
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.out, HasSubstr("a=1\n"));
   EXPECT_THAT(run.out, HasSubstr("error=4\n"));
@@ -164,22 +163,22 @@ TEST(UnattendedRun, DumpedErrorNumberIsTheFailures) {
 TEST(CheckedRun, RefusesAScriptWithErrorsAndRunsOneWithWarnings) {
   const std::string path = test::TestPath(".rks");
   test::WriteBytes(path, "CREATE{}\nINIT{\n  x=zz+1;\n}\n");
-  const test::ProgramRun refused = test::RunProgram(
-      "timeout", {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs), path});
+  const test::ProgramRun refused = test::RunProgram("timeout", {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run",
+                                                                "--quit-after", std::to_string(kQuitAfterMs), path});
   EXPECT_EQ(refused.status, 1);
   EXPECT_THAT(refused.err, HasSubstr(path + ":3:5: error: variable is read but nothing assigns it: zz"));
   EXPECT_THAT(refused.err, HasSubstr("it was not run"));
   EXPECT_THAT(refused.err, testing::Not(HasSubstr("error 4 in INIT")));
 
   test::WriteBytes(path, "CREATE{}\nINIT{\n  if(1>0){\n}\n");
-  const test::ProgramRun unbalanced = test::RunProgram(
-      "timeout", {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs), path});
+  const test::ProgramRun unbalanced = test::RunProgram("timeout", {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run",
+                                                                   "--quit-after", std::to_string(kQuitAfterMs), path});
   EXPECT_EQ(unbalanced.status, 1);
   EXPECT_THAT(unbalanced.err, HasSubstr(path + ":2:5: error: '{' is never closed"));
 
   test::WriteBytes(path, "CREATE{}\nINIT{\n  Box(0,0,9,9,,0);\n}\n");
-  const test::ProgramRun warned = test::RunProgram(
-      "timeout", {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run", "--quit-after", std::to_string(kQuitAfterMs), path});
+  const test::ProgramRun warned = test::RunProgram("timeout", {test::kHangLimitSeconds, ROKURO_SCRIPT_BINARY, "run",
+                                                               "--quit-after", std::to_string(kQuitAfterMs), path});
   EXPECT_EQ(warned.status, 0) << warned.err;
   EXPECT_THAT(warned.err, HasSubstr(path + ":3:15: warning: empty argument"));
 }

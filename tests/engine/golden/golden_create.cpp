@@ -5,6 +5,8 @@
 
 namespace rokuro::golden {
 
-void RunCreatePassFor(Position p, const CommandTable& table, std::string_view name) { RunCreateSection(p, table, name); }
+void RunCreatePassFor(Position p, const CommandTable& table, std::string_view name) {
+  RunCreateSection(p, table, name);
+}
 
 }  // namespace rokuro::golden

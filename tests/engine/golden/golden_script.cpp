@@ -14,30 +14,36 @@ namespace rokuro::golden {
 namespace {
 
 // Sections in text order; a call or nested run goes only to a section after its own.
-const char* const kSectionOrder[] = {"CREATE", "INIT", "A", "B", "C", "D", "MOUSEMOVE", "CLOSE",
-                                     "DlgCREATE", "DlgINIT", "DlgCLOSE", "ID_new_DlgINIT", "R"};
+const char* const kSectionOrder[] = {"CREATE",   "INIT",           "A",     "B",         "C",
+                                     "D",        "MOUSEMOVE",      "CLOSE", "DlgCREATE", "DlgINIT",
+                                     "DlgCLOSE", "ID_new_DlgINIT", "R"};
 constexpr int kSectionCount = static_cast<int>(std::size(kSectionOrder));
 
 // Names that the usual CREATE prelude defines, and names that are odd in some way.
 const char* const kDefined[] = {"a", "b", "x", "y", "n", "s", "t", "pos", "arr", "grid"};
 const char* const kOddNames[] = {"if", "loop2", "sin", "x ", "Rec", "MOUSE_X", "0.0", "q\x82\xa0", "undefined"};
 const char* const kArrays[] = {"pos", "arr", "grid"};
-const char* const kSystem[] = {"MOUSE_X", "MOUSE_Y", "WIN_X", "WIN_Y", "WIN_L", "WIN_T", "SCR_X", "SCR_Y",
-                               "SCROLL_H", "SCROLL_V", "KEY", "ASC", "ANSWER", "PI"};
-const char* const kNumbers[] = {"0", "1", "2", "3", "7", "16", "2.9", ".5", "1e3", "255", "0.1", "128", "360",
-                                "12.5", "4", "24", "340"};
+const char* const kSystem[] = {"MOUSE_X", "MOUSE_Y",  "WIN_X",    "WIN_Y", "WIN_L", "WIN_T",  "SCR_X",
+                               "SCR_Y",   "SCROLL_H", "SCROLL_V", "KEY",   "ASC",   "ANSWER", "PI"};
+const char* const kNumbers[] = {"0",   "1",   "2",   "3",   "7",    "16", "2.9", ".5", "1e3",
+                                "255", "0.1", "128", "360", "12.5", "4",  "24",  "340"};
 const char* const kOddNumbers[] = {"1e-3", "1d2", "00", "0.0", "3abc", "1e39", "16777217", "65535", "-1"};
-const char* const kFunctions[] = {"sin", "cos", "tan", "asin", "acos", "atan", "sqrt",
-                                  "abs", "fix", "rand", "AscType", "Twice"};
+const char* const kFunctions[] = {"sin",  "cos", "tan", "asin", "acos",    "atan",
+                                  "sqrt", "abs", "fix", "rand", "AscType", "Twice"};
 const char* const kOperators[] = {"+", "-", "*", "/", "%"};
 const char* const kComparisons[] = {"==", "!=", ">=", "<=", ">", "<"};
 // Quoted texts with the bytes that scanners must not take for structure.
-const char* const kQuoted[] = {"\"abc\"", "\"}\"", "\"{\"", "\"};{\"", "\"a,b\"", "\"(x)\"", "\"a;b{c}d\"",
-                               "\"\x82\xa0\"", "\"\x95{\"", "\"\x95}\"", "\"\"", "\"FILE_NAME\"", "\"ID_x\"",
-                               "\"\tSet3DCenter(400,300,2000) ;\"", "\"x=1\"", "\"==\""};
+const char* const kQuoted[] = {"\"abc\"",     "\"}\"",
+                               "\"{\"",       "\"};{\"",
+                               "\"a,b\"",     "\"(x)\"",
+                               "\"a;b{c}d\"", "\"\x82\xa0\"",
+                               "\"\x95{\"",   "\"\x95}\"",
+                               "\"\"",        "\"FILE_NAME\"",
+                               "\"ID_x\"",    "\"\tSet3DCenter(400,300,2000) ;\"",
+                               "\"x=1\"",     "\"==\""};
 // Error numbers a command can leave, the engine's own and the host's.
-const int kFailNumbers[] = {1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 24, 25, 26, 28, 30,
-                            40, 41, 42, 43, 44, 50, 57, 255, 256, 0};
+const int kFailNumbers[] = {1,  4,  5,  6,  7,  8,  9,  10, 11, 12, 15, 16, 17, 18,  19,  20,
+                            21, 24, 25, 26, 28, 30, 40, 41, 42, 43, 44, 50, 57, 255, 256, 0};
 
 class Generator {
  public:
@@ -214,8 +220,8 @@ class Generator {
 
   // Statements no command table knows, or empty ones.
   std::string Odd() {
-    static const char* const kOdd[] = {";", "(1);", "foo;", "closefile;", "Rec;", "=1;", "x;", "loop;", "if;",
-                                       "call;", "\"q\";", "Seven(1)=2;", "Rec(1,2)=5;", "Int()", ";;"};
+    static const char* const kOdd[] = {";",   "(1);",  "foo;",   "closefile;",  "Rec;",        "=1;",   "x;", "loop;",
+                                       "if;", "call;", "\"q\";", "Seven(1)=2;", "Rec(1,2)=5;", "Int()", ";;"};
     return random_.Pick(kOdd);
   }
 
@@ -224,12 +230,12 @@ class Generator {
     const int kind = random_.Below(6);
     const int near = random_.Below(3) - 1;  // one under, at, one over
     switch (kind) {
-      case 0: return "Rec(\"" + std::string(504 + near, 'x') + "\");";     // 511 bytes fit
-      case 1: return "x=" + Sum(127).substr(0, 253 + near) + ";";         // 255 bytes fit
-      case 2: return "Int(" + std::string(131 + near, '1') + ",2);";      // a piece of 131 fits
-      case 3: return "x=Twice(" + std::string(126 + near, '1') + ");";     // 126 bytes of argument fit
-      case 4: return "x=" + std::string(127 + near, '-') + "1;";           // 128 entries fit
-      default: return "x=" + std::string(127 + near, '7') + ";";          // a 127-byte token fits
+      case 0: return "Rec(\"" + std::string(504 + near, 'x') + "\");";  // 511 bytes fit
+      case 1: return "x=" + Sum(127).substr(0, 253 + near) + ";";       // 255 bytes fit
+      case 2: return "Int(" + std::string(131 + near, '1') + ",2);";    // a piece of 131 fits
+      case 3: return "x=Twice(" + std::string(126 + near, '1') + ");";  // 126 bytes of argument fit
+      case 4: return "x=" + std::string(127 + near, '-') + "1;";        // 128 entries fit
+      default: return "x=" + std::string(127 + near, '7') + ";";        // a 127-byte token fits
     }
   }
 
@@ -251,8 +257,16 @@ class Generator {
 
   // The variables and arrays that most expressions read, each left out now and then.
   std::string Prelude() {
-    static const char* const kPrelude[] = {"a=1;", "b=2;", "x=3;", "y=0;", "n=0;", "s=5;", "t=7;",
-                                           "Data(\"pos\",16,3);", "Data(\"arr\",4,4);", "Data(\"grid\",3,5);"};
+    static const char* const kPrelude[] = {"a=1;",
+                                           "b=2;",
+                                           "x=3;",
+                                           "y=0;",
+                                           "n=0;",
+                                           "s=5;",
+                                           "t=7;",
+                                           "Data(\"pos\",16,3);",
+                                           "Data(\"arr\",4,4);",
+                                           "Data(\"grid\",3,5);"};
     if (random_.Chance(15)) return {};
     std::string prelude;
     for (const char* statement : kPrelude) {
@@ -307,8 +321,8 @@ class Generator {
         return random_.Chance(50) ? "A{n=0;call(\"B\");}B{n=n+1;call(\"B\");}"
                                   : "A{n=0;loop(2){call(\"B\");}}B{n=n+1;if(n<120){call(\"B\");}}";
       case 5:  // the operand list full while a call is under way: the call happens first
-        return "A{x=" + std::string(127, '-') + "Twice(3);}B{y=" + std::string(128, '-') + "Twice(4);}C{z=" +
-               std::string(128, '-') + "Fail(4);}D{w=" + std::string(126, '-') + "Twice(5)*1-2;}";
+        return "A{x=" + std::string(127, '-') + "Twice(3);}B{y=" + std::string(128, '-') +
+               "Twice(4);}C{z=" + std::string(128, '-') + "Fail(4);}D{w=" + std::string(126, '-') + "Twice(5)*1-2;}";
       case 6:  // a token or an argument text too long once a call has run
         return "A{x=Twice(1)+" + std::string(130, 'v') + ";}B{x=Twice(2)+Twice(" + std::string(127, '1') +
                ");}C{x=Twice(3)+x(" + Sum(3) + ";}";
@@ -342,11 +356,32 @@ class Generator {
 
   // Pieces of statements in any order, or any bytes at all.
   std::string Junk(bool rawBytes) {
-    static const char* const kPieces[] = {
-        "A", "B", "{", "}", ";", "(", ")", ",", "\"", "=", "==", "<", ">", "!=", "+", "-", "*", "/", "%", "0",
-        "1", "2", "3", "x", "y", "pos", "loop(", "if(", "call(\"A\")", "call(\"B\")", "return", "end", "Rec(",
-        "Seven()", "sin(", "rand(", "pos(1,2)", "DataInit(\"pos\",1)", "\x82\xa0", "\x95{", "x=", "pos(", "e",
-        ".", "CREATE{", "Data(\"pos\",4,4)", "CRec(", "Int(", "Txt(\"", "Fail(", "\x95}"};
+    static const char* const kPieces[] = {"A",           "B",
+                                          "{",           "}",
+                                          ";",           "(",
+                                          ")",           ",",
+                                          "\"",          "=",
+                                          "==",          "<",
+                                          ">",           "!=",
+                                          "+",           "-",
+                                          "*",           "/",
+                                          "%",           "0",
+                                          "1",           "2",
+                                          "3",           "x",
+                                          "y",           "pos",
+                                          "loop(",       "if(",
+                                          "call(\"A\")", "call(\"B\")",
+                                          "return",      "end",
+                                          "Rec(",        "Seven()",
+                                          "sin(",        "rand(",
+                                          "pos(1,2)",    "DataInit(\"pos\",1)",
+                                          "\x82\xa0",    "\x95{",
+                                          "x=",          "pos(",
+                                          "e",           ".",
+                                          "CREATE{",     "Data(\"pos\",4,4)",
+                                          "CRec(",       "Int(",
+                                          "Txt(\"",      "Fail(",
+                                          "\x95}"};
     std::string text;
     const int length = random_.Below(300);
     if (rawBytes) {
