@@ -11,30 +11,14 @@ namespace rokuro::testing {
 namespace {
 
 // Pieces of real statements, so that random scripts reach deep into the executor and evaluator.
+// clang-format off
 const char* const kPieces[] = {
-    "A",           "B",
-    "{",           "}",
-    ";",           "(",
-    ")",           ",",
-    "\"",          "=",
-    "==",          "<",
-    ">",           "!=",
-    "+",           "-",
-    "*",           "/",
-    "%",           "0",
-    "1",           "2",
-    "3",           "x",
-    "y",           "pos",
-    "loop(",       "if(",
-    "call(\"A\")", "call(\"B\")",
-    "return",      "end",
-    "Rec(",        "Seven()",
-    "sin(",        "rand(",
-    "pos(1,2)",    "DataInit(\"pos\",1)",
-    "\x82\xa0",    "\x95{",
-    "x=",          "pos(",
-    "e",           ".",
+    "A",  "B",     "{",      "}",      ";",      "(",     ")",    ",",     "\"",   "=",       "==",  "<",
+    ">",  "!=",    "+",      "-",      "*",      "/",     "%",    "0",     "1",    "2",       "3",   "x",
+    "y",  "pos",   "loop(",  "if(",    "call(\"A\")", "call(\"B\")", "return", "end", "Rec(", "Seven()",
+    "sin(", "rand(", "pos(1,2)", "DataInit(\"pos\",1)", "\x82\xa0", "\x95{", "x=", "pos(",  "e",  ".",
 };
+// clang-format on
 
 std::string RandomScript(std::mt19937& random, bool rawBytes) {
   std::string text;

@@ -33,14 +33,11 @@ const char* const kFunctions[] = {"sin",  "cos", "tan", "asin", "acos",    "atan
 const char* const kOperators[] = {"+", "-", "*", "/", "%"};
 const char* const kComparisons[] = {"==", "!=", ">=", "<=", ">", "<"};
 // Quoted texts with the bytes that scanners must not take for structure.
-const char* const kQuoted[] = {"\"abc\"",     "\"}\"",
-                               "\"{\"",       "\"};{\"",
-                               "\"a,b\"",     "\"(x)\"",
-                               "\"a;b{c}d\"", "\"\x82\xa0\"",
-                               "\"\x95{\"",   "\"\x95}\"",
-                               "\"\"",        "\"FILE_NAME\"",
-                               "\"ID_x\"",    "\"\tSet3DCenter(400,300,2000) ;\"",
-                               "\"x=1\"",     "\"==\""};
+// clang-format off
+const char* const kQuoted[] = {"\"abc\"", "\"}\"", "\"{\"", "\"};{\"", "\"a,b\"", "\"(x)\"", "\"a;b{c}d\"",
+                               "\"\x82\xa0\"", "\"\x95{\"", "\"\x95}\"", "\"\"", "\"FILE_NAME\"", "\"ID_x\"",
+                               "\"\tSet3DCenter(400,300,2000) ;\"", "\"x=1\"", "\"==\""};
+// clang-format on
 // Error numbers a command can leave, the engine's own and the host's.
 const int kFailNumbers[] = {1,  4,  5,  6,  7,  8,  9,  10, 11, 12, 15, 16, 17, 18,  19,  20,
                             21, 24, 25, 26, 28, 30, 40, 41, 42, 43, 44, 50, 57, 255, 256, 0};
@@ -356,32 +353,13 @@ class Generator {
 
   // Pieces of statements in any order, or any bytes at all.
   std::string Junk(bool rawBytes) {
-    static const char* const kPieces[] = {"A",           "B",
-                                          "{",           "}",
-                                          ";",           "(",
-                                          ")",           ",",
-                                          "\"",          "=",
-                                          "==",          "<",
-                                          ">",           "!=",
-                                          "+",           "-",
-                                          "*",           "/",
-                                          "%",           "0",
-                                          "1",           "2",
-                                          "3",           "x",
-                                          "y",           "pos",
-                                          "loop(",       "if(",
-                                          "call(\"A\")", "call(\"B\")",
-                                          "return",      "end",
-                                          "Rec(",        "Seven()",
-                                          "sin(",        "rand(",
-                                          "pos(1,2)",    "DataInit(\"pos\",1)",
-                                          "\x82\xa0",    "\x95{",
-                                          "x=",          "pos(",
-                                          "e",           ".",
-                                          "CREATE{",     "Data(\"pos\",4,4)",
-                                          "CRec(",       "Int(",
-                                          "Txt(\"",      "Fail(",
-                                          "\x95}"};
+    // clang-format off
+    static const char* const kPieces[] = {
+        "A", "B", "{", "}", ";", "(", ")", ",", "\"", "=", "==", "<", ">", "!=", "+", "-", "*", "/", "%", "0",
+        "1", "2", "3", "x", "y", "pos", "loop(", "if(", "call(\"A\")", "call(\"B\")", "return", "end", "Rec(",
+        "Seven()", "sin(", "rand(", "pos(1,2)", "DataInit(\"pos\",1)", "\x82\xa0", "\x95{", "x=", "pos(", "e",
+        ".", "CREATE{", "Data(\"pos\",4,4)", "CRec(", "Int(", "Txt(\"", "Fail(", "\x95}"};
+    // clang-format on
     std::string text;
     const int length = random_.Below(300);
     if (rawBytes) {
